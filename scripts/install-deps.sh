@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what building, running and testing Korvane needs on Debian 12.
+set -eu
+PACKAGES="cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+librtmidi-dev libasound2-dev libjack-jackd2-dev jackd2 nlohmann-json3-dev libx11-dev libxtst-dev
+xvfb xauth dbus dbus-x11 fonts-noto-color-emoji"
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "utils/applescript.h"
+#include "utils/config.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+
+// Anything that can wait for a MIDI learn capture. Read from MIDI delivery threads.
+class LearnTarget {
+public:
+    virtual ~LearnTarget() = default;
+    virtual bool is_learning() const = 0;
+};
+
+// One open editor and the record it edits (none for a new mapping).
+struct OpenDialog {
+    LearnTarget *dialog = nullptr;
+    std::optional<std::uint64_t> record_identity;
+};
+
+// The controller's dispatch state: what an incoming MIDI message runs. The
+// application controller derives from this and takes it over unchanged.
+class TriggerDispatch : public QObject {
+    Q_OBJECT
+public:
+    using ValueKey = std::pair<int, std::uint64_t>;
+
+    explicit TriggerDispatch(QObject *parent = nullptr);
+
+    // Called on MIDI delivery threads, possibly several at once.
+    void handle_midi_input(int status, int note, int velocity, const QString &timestamp,
+                           const QString &device_name);
+
+    // Where scripts go; tests replace these to count and hold runs.
+    std::function<void(const QString &script)> run_script_async;
+    std::function<void(const QString &script, int midi_value)> run_script_with_value;
+
+    MappingList mappings;
+    QList<OpenDialog> open_dialogs;
+    std::map<ValueKey, std::optional<int>> _cc_pending;
+    std::map<ValueKey, bool> _cc_locks;
+    QMutex _dispatch_lock;
+
+signals:
+    void midi_received(int status, int note, int velocity, QString timestamp, QString device_name);
+    void midi_learn_captured(QString trigger_type, int note, QString device_name);
+
+private:
+    void _pass_value(const Mapping &mapping, int controller, int value);
+    void _value_worker(ValueKey key, QString script);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct ScriptResult {
+    bool success = false;
+    QString text;
+};
+
+ScriptResult run_applescript(const QString &script_string, std::optional<int> midi_value = std::nullopt);
+void run_applescript_async(const QString &script_string, std::optional<int> midi_value = std::nullopt);
+ScriptResult validate_applescript(const QString &script_string);
+
+// The two tools come from one place: the system paths on macOS, the folder of the
+// running program elsewhere. Tests point them at fakes.
+QString osascript_path();
+QString osacompile_path();
+void set_script_tool_paths(const QString &osascript, const QString &osacompile);
