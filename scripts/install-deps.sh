@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what building, running and testing Korvane needs on Debian 12.
 set -eu
-PACKAGES="cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+PACKAGES="cmake ninja-build ccache g++ clang pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
 librtmidi-dev libasound2-dev libjack-jackd2-dev jackd2 nlohmann-json3-dev libx11-dev libxtst-dev
 xvfb xauth dbus dbus-x11 fonts-noto-color-emoji"
 missing=""
