@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPushButton>
+#include <QStringList>
+
+class QMenu;
+
+// A push button that offers a menu of texts and shows the chosen one as its caption.
+// The style sheet selects it by its class name, so it must stay outside any namespace.
+class DropdownButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit DropdownButton(QWidget *parent = nullptr);
+
+    void addItems(const QStringList &new_items);
+    void setCurrentText(const QString &text);
+    QString currentText() const;
+    QStringList items() const;
+    void clear();
+    // Hides QPushButton::menu(): this menu is opened by hand so the button draws no arrow.
+    QMenu *menu() const;
+
+    void show_menu();
+    void on_item_selected(const QString &text);
+
+signals:
+    void currentTextChanged(const QString &text);
+
+private:
+    QString current_text_;
+    QStringList items_;
+    QMenu *menu_;
+};

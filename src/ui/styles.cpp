@@ -1,0 +1,92 @@
+#include "ui/styles.h"
+
+#include <utility>
+
+namespace {
+
+// {ROLE} marks where a theme colour goes; everything else is fixed in both appearances.
+const char *const STYLE_TEMPLATE = R"QSS(
+QMainWindow, QDialog { background-color: {CLR_BG}; color: {CLR_TEXT}; }
+QWidget { color: {CLR_TEXT}; font-family: ".AppleSystemUIFont"; }
+QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; border: none; }
+QScrollBar::handle:vertical { background: rgba(128, 128, 128, 0.4); border-radius: 4px; min-height: 30px; }
+QScrollBar::handle:vertical:hover { background: rgba(128, 128, 128, 0.6); }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
+QScrollBar:horizontal { background: transparent; height: 8px; margin: 2px; border: none; }
+QScrollBar::handle:horizontal { background: rgba(128, 128, 128, 0.4); border-radius: 4px; min-width: 30px; }
+QScrollBar::handle:horizontal:hover { background: rgba(128, 128, 128, 0.6); }
+QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }
+QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }
+#Sidebar { background-color: {CLR_SURFACE}; border-right: 1px solid {CLR_BORDER}; }
+#SidebarButton { background-color: transparent; border: none; border-radius: 8px; padding: 12px; text-align: left; font-weight: 500; color: {CLR_MUTED}; }
+#SidebarButton:hover { background-color: {CLR_SURFACE_HOVER}; }
+#SidebarButton[active="true"] { background-color: {CLR_ACCENT}; color: white; }
+QPushButton, DropdownButton { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 8px 16px; font-weight: 500; color: {CLR_TEXT}; }
+QPushButton:hover, DropdownButton:hover { background-color: {CLR_SURFACE_HOVER}; border: 1px solid {CLR_ACCENT}; }
+QPushButton#PrimaryButton { background-color: {CLR_ACCENT}; border: none; color: white; }
+QPushButton#PrimaryButton:hover { background-color: {CLR_ACCENT_HOVER}; }
+QPushButton#IconBtn { background-color: transparent; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 6px; font-size: 14px; color: {CLR_TEXT}; }
+QPushButton#IconBtn:hover { background-color: {CLR_SURFACE_HOVER}; border: 1px solid {CLR_ACCENT}; }
+QPushButton#IconBtnDanger { background-color: transparent; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 6px; font-size: 14px; color: {CLR_TEXT}; }
+QPushButton#IconBtnDanger:hover { background-color: rgba(239, 68, 68, 0.15); border: 1px solid {CLR_DANGER}; }
+QMenu { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 8px; padding: 4px; }
+QMenu::item { background-color: transparent; padding: 8px 32px 8px 12px; border-radius: 4px; margin: 2px; color: {CLR_TEXT}; }
+QMenu::item:selected { background-color: {CLR_ACCENT}; color: white; }
+QLineEdit, QTextEdit { background-color: {CLR_BG}; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 10px; selection-background-color: {CLR_ACCENT}; color: {CLR_TEXT}; }
+#MappingCard { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 12px; }
+#MonitorEvent { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 8px; }
+#MonitorMutedText { color: {CLR_MUTED}; font-size: 11px; font-weight: 500; border: none; background: transparent; }
+#MonitorInfoText { color: {CLR_TEXT}; font-size: 12px; font-weight: 600; border: none; background: transparent; }
+#MonitorBadge { color: white; border-radius: 4px; padding: 3px 6px; font-size: 10px; font-weight: 800; border: none; }
+#MonitorBadge[badgeType="Success"] { background-color: {CLR_SUCCESS}; }
+#MonitorBadge[badgeType="Muted"] { background-color: {CLR_MUTED}; }
+#MonitorBadge[badgeType="Accent"] { background-color: {CLR_ACCENT}; }
+QListWidget { background-color: transparent; border: none; outline: none; }
+QListWidget::item { background-color: transparent; border: none; margin-bottom: 4px; }
+QListWidget::item:selected { background-color: transparent; }
+#Header { background-color: {CLR_BG}; border-bottom: 1px solid {CLR_BORDER}; }
+#HelpCodeBlock { background-color: {CLR_BG}; border: 1px solid {CLR_BORDER}; border-radius: 8px; }
+#SectionTitle { font-size: 14px; font-weight: bold; color: {CLR_ACCENT}; }
+#StatusLabel { color: {CLR_MUTED}; font-size: 11px; }
+#MutedNote { color: {CLR_MUTED}; font-size: 10px; font-style: italic; }
+#DividerLine { color: {CLR_BORDER}; }
+#TransparentScroll { border: none; background: transparent; }
+#HelpBulb { font-size: 18px; border: none; background: transparent; color: {CLR_TEXT}; }
+#HelpTitle { font-size: 18px; font-weight: bold; border: none; background: transparent; color: {CLR_TEXT}; }
+#HelpIntro { color: {CLR_TEXT}; font-size: 12px; border: none; background: transparent; }
+#HelpCategory { color: {CLR_ACCENT}; font-weight: bold; font-size: 13px; border: none; background: transparent; margin-top: 8px; }
+#HelpDesc { color: {CLR_MUTED}; font-size: 11px; border: none; background: transparent; }
+#HelpKeyLabel { color: {CLR_TEXT}; font-size: 11px; border: none; background: transparent; }
+#HelpCodeLabel { color: {CLR_MUTED}; font-size: 11px; font-family: Menlo, Monaco, "Courier New"; border: none; background: transparent; }
+#HelpCmdLabel { color: {CLR_TEXT}; font-size: 11px; font-weight: 600; border: none; background: transparent; }
+#HelpCmdCode { color: {CLR_MUTED}; font-size: 10px; font-family: Menlo, Monaco, "Courier New"; border: none; background: transparent; }
+#HelpTip { color: {CLR_MUTED}; font-size: 10px; font-style: italic; border: none; background: transparent; }
+#HelpCopyBtn { background-color: {CLR_SURFACE}; color: {CLR_MUTED}; border: 1px solid {CLR_BORDER}; border-radius: 4px; font-size: 9px; font-weight: 600; padding: 0px 4px; }
+#HelpCopyBtn:hover { background-color: {CLR_ACCENT}; color: white; }
+)QSS";
+
+} // namespace
+
+QString get_global_style(const Theme &theme)
+{
+    const std::pair<const char *, const QString *> roles[] = {
+        {"{CLR_BG}", &theme.CLR_BG},
+        {"{CLR_SURFACE_HOVER}", &theme.CLR_SURFACE_HOVER},
+        {"{CLR_SURFACE}", &theme.CLR_SURFACE},
+        {"{CLR_ACCENT_HOVER}", &theme.CLR_ACCENT_HOVER},
+        {"{CLR_ACCENT_DIM}", &theme.CLR_ACCENT_DIM},
+        {"{CLR_ACCENT}", &theme.CLR_ACCENT},
+        {"{CLR_TEXT}", &theme.CLR_TEXT},
+        {"{CLR_MUTED}", &theme.CLR_MUTED},
+        {"{CLR_DANGER}", &theme.CLR_DANGER},
+        {"{CLR_SUCCESS}", &theme.CLR_SUCCESS},
+        {"{CLR_WARNING_DIM}", &theme.CLR_WARNING_DIM},
+        {"{CLR_WARNING}", &theme.CLR_WARNING},
+        {"{CLR_BORDER}", &theme.CLR_BORDER},
+    };
+    QString sheet = QString::fromUtf8(STYLE_TEMPLATE);
+    for (const auto &[marker, colour] : roles)
+        sheet.replace(QLatin1String(marker), *colour);
+    return sheet;
+}
