@@ -2,6 +2,7 @@
 
 #include "utils/applescript.h"
 #include "utils/config.h"
+#include "utils/thread_count.h"
 
 #include <QList>
 #include <QMutex>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -35,6 +37,8 @@ public:
     using ValueKey = std::pair<int, std::uint64_t>;
 
     explicit TriggerDispatch(QObject *parent = nullptr);
+    // Waits for running value workers: they use this object until their last value is run.
+    ~TriggerDispatch() override;
 
     // Called on MIDI delivery threads, possibly several at once.
     void handle_midi_input(int status, int note, int velocity, const QString &timestamp,
@@ -57,4 +61,6 @@ signals:
 private:
     void _pass_value(const Mapping &mapping, int controller, int value);
     void _value_worker(ValueKey key, QString script);
+
+    std::shared_ptr<ThreadCount> _value_workers = std::make_shared<ThreadCount>();
 };

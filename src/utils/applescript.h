@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 struct ScriptResult {
@@ -18,3 +19,6 @@ ScriptResult validate_applescript(const QString &script_string);
 QString osascript_path();
 QString osacompile_path();
 void set_script_tool_paths(const QString &osascript, const QString &osacompile);
+
+// How long a run (10 s) and a syntax check (8 s) may take; tests shorten them.
+void set_script_time_limits(std::chrono::milliseconds run_limit, std::chrono::milliseconds check_limit);

@@ -1,0 +1,129 @@
+#include "app/trigger_dispatch.h"
+
+#include "utils/console.h"
+#include "utils/midi_message.h"
+
+#include <QMutexLocker>
+
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// Reads the record's fields straight from the JSON: this runs for every mapping on
+// every message, so it avoids building texts.
+bool text_equals(const Json &record, const char *key, const std::string &expected)
+{
+    const auto value = record.find(key);
+    return value != record.end() && value->is_string() && value->get_ref<const std::string &>() == expected;
+}
+
+bool device_allows(const Json &record, const QString &device_name)
+{
+    if (!record_bool(record, "device_locked", false))
+        return true;
+    const QString device = record_text(record, "device");
+    return device.isEmpty() || device == device_name;
+}
+
+bool in_cc_range(const Json &record, int value)
+{
+    const int low = record_int(record, "cc_min").value_or(0);
+    const int high = record_int(record, "cc_max").value_or(127);
+    return low <= value && value <= high;
+}
+
+} // namespace
+
+TriggerDispatch::TriggerDispatch(QObject *parent)
+    : QObject(parent)
+    , run_script_async([](const QString &script) { run_applescript_async(script); })
+    , run_script_with_value([](const QString &script, int midi_value) { run_applescript(script, midi_value); })
+{
+}
+
+TriggerDispatch::~TriggerDispatch()
+{
+    _value_workers->wait_for_none();
+}
+
+void TriggerDispatch::handle_midi_input(int status, int note, int velocity, const QString &timestamp,
+                                        const QString &device_name)
+{
+    emit midi_received(status, note, velocity, timestamp, device_name);
+    const QString kind = classify_message(status, velocity);
+
+    QMutexLocker lock(&_dispatch_lock);
+    for (const OpenDialog &open : open_dialogs) {
+        if (open.dialog && open.dialog->is_learning()) {
+            if (!kind.isEmpty())
+                emit midi_learn_captured(kind, note, device_name);
+            return;
+        }
+    }
+    if (kind.isEmpty())
+        return;
+
+    const std::string kind_text = kind.toStdString();
+    const bool is_cc = kind == TRIGGER_CC;
+    for (const Mapping &mapping : mappings) {
+        const Json &record = mapping.record;
+        if (!record.is_object() || !text_equals(record, "type", kind_text))
+            continue;
+        if (record_int(record, "trigger") != note || !device_allows(record, device_name))
+            continue;
+        if (is_cc && !in_cc_range(record, velocity))
+            continue;
+        if (is_cc && record_bool(record, "pass_value", false))
+            _pass_value(mapping, note, velocity);
+        else
+            run_script_async(record_text(record, "script"));
+    }
+}
+
+// Runs under _dispatch_lock.
+void TriggerDispatch::_pass_value(const Mapping &mapping, int controller, int value)
+{
+    const ValueKey key{controller, mapping.identity};
+    _cc_pending[key] = value;
+    bool &busy = _cc_locks[key];
+    if (busy)
+        return;
+    busy = true;
+    const QString script = record_text(mapping.record, "script");
+    _value_workers->started();
+    try {
+        std::thread([this, key, script, workers = _value_workers] {
+            _value_worker(key, script);
+            workers->finished();
+        }).detach();
+    } catch (const std::system_error &error) {
+        // The value stays pending; the next message for this key tries again.
+        busy = false;
+        _value_workers->finished();
+        print_line(QStringLiteral("[AppleScript] FAILED: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void TriggerDispatch::_value_worker(ValueKey key, QString script)
+{
+    for (;;) {
+        int value = 0;
+        {
+            QMutexLocker lock(&_dispatch_lock);
+            std::optional<int> &pending = _cc_pending[key];
+            if (!pending) {
+                _cc_locks[key] = false;
+                return;
+            }
+            value = *pending;
+            pending.reset();
+        }
+        try {
+            run_script_with_value(script, value);
+        } catch (const std::exception &error) {
+            print_line(QStringLiteral("[AppleScript] FAILED: %1").arg(QString::fromLocal8Bit(error.what())));
+        }
+    }
+}

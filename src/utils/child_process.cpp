@@ -1,0 +1,218 @@
+#include "utils/child_process.h"
+
+#include "platform/cloexec_pipe.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// While the child runs, the pipes are polled in slices so that an exit is noticed
+// even when something it started still holds them open.
+constexpr int POLL_SLICE_MS = 20;
+// Reads taken once the child has exited: what it left behind, not a stream without end.
+constexpr int DRAIN_READS = 64;
+
+QString system_message(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+bool reap(pid_t pid, int flags, int *status)
+{
+    for (;;) {
+        const pid_t result = ::waitpid(pid, status, flags);
+        if (result == pid)
+            return true;
+        if (result < 0 && errno == EINTR)
+            continue;
+        return false;
+    }
+}
+
+int decode_status(int status)
+{
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return -WTERMSIG(status);
+    return -1;
+}
+
+void close_fd(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Ends the child and everything in its process group, then collects it.
+void kill_group(pid_t pid)
+{
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    reap(pid, 0, &status);
+}
+
+int milliseconds_until(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::max<long long>(0, std::min<long long>(left, POLL_SLICE_MS)));
+}
+
+class PipeReader {
+public:
+    PipeReader(int output_fd, int error_fd, ChildRun &run)
+        : fds_{{output_fd, POLLIN, 0}, {error_fd, POLLIN, 0}}, sinks_{&run.standard_output, &run.standard_error}
+    {
+    }
+    ~PipeReader()
+    {
+        close_fd(fds_[0].fd);
+        close_fd(fds_[1].fd);
+    }
+    PipeReader(const PipeReader &) = delete;
+    PipeReader &operator=(const PipeReader &) = delete;
+
+    bool open() const { return fds_[0].fd >= 0 || fds_[1].fd >= 0; }
+
+    // Waits up to timeout_ms for output; false when nothing came.
+    bool read_some(int timeout_ms)
+    {
+        const int ready = ::poll(fds_, 2, timeout_ms);
+        if (ready <= 0)
+            return ready < 0 && errno == EINTR;
+        for (int i = 0; i < 2; ++i) {
+            if (fds_[i].fd < 0 || fds_[i].revents == 0)
+                continue;
+            char buffer[65536];
+            const ssize_t count = ::read(fds_[i].fd, buffer, sizeof buffer);
+            if (count > 0)
+                sinks_[i]->append(buffer, static_cast<qsizetype>(count));
+            else if (count == 0 || (errno != EINTR && errno != EAGAIN))
+                close_fd(fds_[i].fd);
+        }
+        return true;
+    }
+
+private:
+    pollfd fds_[2];
+    QByteArray *sinks_[2];
+};
+
+pid_t spawn(const QString &program, const QStringList &arguments, int output_fd, int error_fd, int *error)
+{
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<QByteArray> words{path};
+    for (const QString &argument : arguments)
+        words.push_back(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output_fd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, error_fd, STDERR_FILENO);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t no_signals;
+    sigemptyset(&no_signals);
+    sigset_t default_signals;
+    sigemptyset(&default_signals);
+    sigaddset(&default_signals, SIGPIPE);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setsigmask(&attributes, &no_signals);
+    posix_spawnattr_setsigdefault(&attributes, &default_signals);
+
+    pid_t pid = -1;
+    *error = posix_spawn(&pid, path.constData(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return *error == 0 ? pid : -1;
+}
+
+// Output pipes reach end of file when the child exits, a moment before it can be
+// collected; the pauses start tiny so a quick child costs next to nothing.
+bool wait_for_exit(pid_t pid, Clock::time_point deadline, int *status)
+{
+    auto pause = std::chrono::microseconds(20);
+    for (;;) {
+        if (reap(pid, WNOHANG, status))
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
+
+ChildRun run_child_process(const QString &program, const QStringList &arguments, std::chrono::milliseconds limit)
+{
+    ChildRun run;
+    int output_pipe[2];
+    int error_pipe[2];
+    if (!open_cloexec_pipe(output_pipe)) {
+        run.error = system_message(errno);
+        return run;
+    }
+    if (!open_cloexec_pipe(error_pipe)) {
+        run.error = system_message(errno);
+        close_fd(output_pipe[0]);
+        close_fd(output_pipe[1]);
+        return run;
+    }
+
+    int spawn_error = 0;
+    const pid_t pid = spawn(program, arguments, output_pipe[1], error_pipe[1], &spawn_error);
+    close_fd(output_pipe[1]);
+    close_fd(error_pipe[1]);
+    PipeReader reader(output_pipe[0], error_pipe[0], run);
+    if (pid < 0) {
+        run.error = QStringLiteral("cannot start %1: %2").arg(program, system_message(spawn_error));
+        return run;
+    }
+
+    const Clock::time_point deadline = Clock::now() + limit;
+    int status = 0;
+    bool exited = false;
+    while (reader.open() && !exited) {
+        if (Clock::now() >= deadline)
+            break;
+        if (!reader.read_some(milliseconds_until(deadline)))
+            exited = reap(pid, WNOHANG, &status);
+    }
+    for (int reads = 0; exited && reader.open() && reads < DRAIN_READS && reader.read_some(0); ++reads) {
+    }
+    if (!exited)
+        exited = wait_for_exit(pid, deadline, &status);
+    if (!exited) {
+        kill_group(pid);
+        run.outcome = ChildRun::Outcome::TimedOut;
+        return run;
+    }
+    run.outcome = ChildRun::Outcome::Exited;
+    run.exit_status = decode_status(status);
+    return run;
+}
