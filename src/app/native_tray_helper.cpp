@@ -1,0 +1,162 @@
+#include "app/native_tray_helper.h"
+
+#include "app/quit_target.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+const QString DEVICE_PREFIX = QStringLiteral("   ");
+const QString TEXT_TITLE = QStringLiteral("K→V");
+
+// Mid grey reads on dark and light panels alike.
+const QColor TEXT_TITLE_COLOUR(0x80, 0x80, 0x80);
+
+QPixmap blank_pixmap(qreal scale)
+{
+    QPixmap pixmap(QSize(NativeTrayHelper::ICON_WIDTH, NativeTrayHelper::ICON_HEIGHT) * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+}
+
+NativeTrayHelper::NativeTrayHelper(QuitTarget *ctrl, QObject *parent)
+    : QObject(parent), controller(ctrl)
+{
+}
+
+NativeTrayHelper::~NativeTrayHelper()
+{
+    delete status_item;
+    delete menu;
+}
+
+void NativeTrayHelper::setup_tray(const QString &icon_path)
+{
+    status_item = new QSystemTrayIcon(this);
+    QIcon icon;
+    if (QFileInfo(icon_path).isFile())
+        icon = _icon_from_svg(icon_path);
+    if (icon.isNull()) {
+        title = TEXT_TITLE;
+        icon = _icon_from_text(title);
+    }
+    // A mask lets the platform draw the item in the panel's own colours.
+    icon.setIsMask(true);
+    status_item->setIcon(icon);
+    status_item->setToolTip(QStringLiteral("Korvane"));
+
+    menu = new QMenu();
+    show_item = _make_item(QStringLiteral("Show Main Window"));
+    devices_header = _make_item(QStringLiteral("Connected Devices:"));
+    quit_item = new QAction(QStringLiteral("Quit Korvane"), this);
+    quit_item->setShortcut(QKeySequence(QKeySequence::Quit));
+    connect(quit_item, &QAction::triggered, this, &NativeTrayHelper::onQuit);
+
+    menu->addAction(show_item);
+    menu->addSeparator();
+    menu->addAction(devices_header);
+    menu->addSeparator();
+    menu->addAction(quit_item);
+
+    status_item->setContextMenu(menu);
+    // Linux trays open the menu only on a right click; a left click should too.
+    connect(status_item, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    menu->popup(QCursor::pos());
+            });
+    status_item->show();
+}
+
+void NativeTrayHelper::rebuild_device_items(const QStringList &devices)
+{
+    for (QAction *item : std::as_const(device_items)) {
+        menu->removeAction(item);
+        item->deleteLater();
+    }
+    device_items.clear();
+
+    int position = menu->actions().indexOf(devices_header) + 1;
+    const QStringList titles = devices.isEmpty() ? QStringList{QStringLiteral("None")} : devices;
+    for (const QString &name : titles) {
+        QAction *item = _make_item(DEVICE_PREFIX + name);
+        _insert_item(item, position);
+        device_items.append(item);
+        ++position;
+    }
+}
+
+void NativeTrayHelper::onShow()
+{
+    controller->restore_window();
+}
+
+void NativeTrayHelper::onQuit()
+{
+    // The question box must not run inside the menu's own action.
+    QuitTarget *ctrl = controller;
+    QTimer::singleShot(0, ctrl->quit_context(), [ctrl] { ctrl->request_quit(); });
+}
+
+QAction *NativeTrayHelper::_make_item(const QString &text)
+{
+    auto *item = new QAction(text, this);
+    connect(item, &QAction::triggered, this, &NativeTrayHelper::onShow);
+    return item;
+}
+
+void NativeTrayHelper::_insert_item(QAction *item, int position)
+{
+    const QList<QAction *> items = menu->actions();
+    menu->insertAction(position < items.size() ? items.at(position) : nullptr, item);
+}
+
+QIcon NativeTrayHelper::_icon_from_svg(const QString &icon_path)
+{
+    QSvgRenderer renderer(icon_path);
+    if (!renderer.isValid())
+        return {};
+    QIcon icon;
+    for (qreal scale : {1.0, 2.0}) {
+        QPixmap pixmap = blank_pixmap(scale);
+        QPainter painter(&pixmap);
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        renderer.render(&painter, QRectF(0, 0, ICON_WIDTH, ICON_HEIGHT));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QIcon NativeTrayHelper::_icon_from_text(const QString &text)
+{
+    QIcon icon;
+    for (qreal scale : {1.0, 2.0}) {
+        QPixmap pixmap = blank_pixmap(scale);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        QFont font = painter.font();
+        font.setPixelSize(14);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(TEXT_TITLE_COLOUR);
+        painter.drawText(QRectF(0, 0, ICON_WIDTH, ICON_HEIGHT), Qt::AlignCenter, text);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
