@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/midi_bridge.h"
+#include "engine/midi_input.h"
+#include "platform/midi_service.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+inline const QString MIDI_STATUS_READY = QStringLiteral("ready");
+inline const QString MIDI_STATUS_RETRYING = QStringLiteral("retrying");
+inline const QString MIDI_STATUS_FAILED = QStringLiteral("failed");
+
+inline constexpr int _COREMIDI_MAX_RETRIES = 5;
+inline constexpr double _COREMIDI_RETRY_DELAY = 2.0;
+inline constexpr std::array<int, 4> _BACKOFF_SCHEDULE{5, 15, 30, 60};
+
+// What the engine runs on. Tests replace the service and the inputs with fakes, catch
+// the printed lines and shorten the waits; the printed delays stay the real ones.
+struct MidiEngineOptions {
+    std::shared_ptr<MidiService> service;         // none: the platform's own
+    MidiInputFactory input_factory;               // none: RtMidi
+    std::function<void(const QString &line)> print; // none: standard output
+    std::chrono::milliseconds retry_delay{2000};  // after each failed probe
+    std::chrono::milliseconds backoff_slice{500}; // two slices per second of back-off
+    std::chrono::milliseconds poll_interval{500}; // between two watcher passes
+    std::chrono::milliseconds shutdown_wait{2000};
+};
+
+// Keeps one input connection per online MIDI input port and hands every message of
+// three or more bytes to `on_message`. Brings MIDI up in its constructor (blocking, up to
+// five probes), then, once started, follows hot-plugging and retries with back-off from
+// a watcher thread. Nothing it does throws to its caller.
+class MIDIEngine {
+public:
+    explicit MIDIEngine(MidiEngineOptions options = {});
+    // Shuts down if still running, then waits for every thread the engine started.
+    ~MIDIEngine();
+    MIDIEngine(const MIDIEngine &) = delete;
+    MIDIEngine &operator=(const MIDIEngine &) = delete;
+
+    // Set before start() and never changed afterwards.
+    std::function<void(int status, int note, int velocity, const QString &timestamp,
+                       const QString &device_name)> on_message;
+    std::function<void(const QStringList &ports)> on_ports_changed;
+    std::function<void(const QString &status, const QStringList &connected_devices)>
+        on_midi_status_changed;
+
+    void start();
+    void shutdown();
+    void retry_midi();
+    void _notify_status();
+
+    QStringList get_ports();
+    bool connect_device(const QString &port_name);
+    void disconnect_device(const QString &port_name);
+    void disconnect_all();
+    QStringList get_connected_devices() const;
+
+    bool midi_ready() const { return _midi_ready; }
+
+    // Local wall-clock time as "%H:%M:%S".
+    static QString format_timestamp(std::time_t when);
+
+private:
+    void _safe_init_midi();
+    void _watch_loop();
+    void _poll_ports();
+    void _rtmidi_callback(const std::vector<unsigned char> &message, const QString &device_name);
+
+    std::unique_ptr<MidiInput> _make_input();
+    void _print(const QString &line) const;
+    // Waits unless the engine is stopped; false once it is.
+    bool _pause(std::chrono::milliseconds duration);
+    // Runs `body` on a detached thread that the destructor waits for.
+    void _spawn(std::function<void()> body, bool watcher);
+
+    MidiEngineOptions _options;
+    MidiBridge _bridge;
+
+    mutable std::mutex _lock;
+    std::vector<std::pair<QString, std::unique_ptr<MidiInput>>> _connections;
+    std::unique_ptr<MidiInput> _scanner;
+    QStringList _last_ports;
+    std::atomic<bool> _running{true};
+    std::atomic<bool> _midi_ready{false};
+    std::size_t _backoff_index = 0;
+    std::mutex _init_lock;
+    std::atomic<bool> _started{false};
+
+    std::mutex _wake_mutex;
+    std::condition_variable _wake;
+    std::mutex _threads_mutex;
+    std::condition_variable _threads_changed;
+    int _live_threads = 0;
+    bool _watcher_running = false;
+};
