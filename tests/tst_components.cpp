@@ -1,10 +1,19 @@
 #include "ui/dropdown_button.h"
+#include "ui/mapping_card.h"
+#include "ui/midi_led.h"
+#include "ui/monitor_event_card.h"
+#include "ui/note_names.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsEffect>
+#include <QLabel>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -23,6 +32,29 @@ private slots:
     void dropdown_class_name_is_selectable();
     void dropdown_hover_rule_applies_data();
     void dropdown_hover_rule_applies();
+
+    void note_name_data();
+    void note_name();
+
+    void led_flash_holds_until_quiet();
+    void led_colours_follow_theme_rules();
+
+    void monitor_card_data();
+    void monitor_card();
+    void monitor_card_layout();
+
+    void mapping_card_chip_data();
+    void mapping_card_chip();
+    void mapping_card_defaults();
+    void mapping_card_device_row_data();
+    void mapping_card_device_row();
+    void mapping_card_warning_sign_data();
+    void mapping_card_warning_sign();
+    void mapping_card_buttons_emit_data();
+    void mapping_card_buttons_emit();
+    void mapping_card_colours_follow_theme();
+    void padlock_crossfade_toggles_once();
+    void padlock_click_during_crossfade_is_dropped();
 };
 
 namespace {
@@ -194,6 +226,326 @@ void TestComponents::dropdown_hover_rule_applies()
     QTRY_VERIFY(button->underMouse());
     QCOMPARE(centre_colour(*button), hovered);
     QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 0), hovered_border);
+}
+
+void TestComponents::note_name_data()
+{
+    QTest::addColumn<int>("note");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("middle C") << 60 << "C4";
+    QTest::newRow("kick pad") << 36 << "C2";
+    QTest::newRow("lowest") << 0 << "C-1";
+    QTest::newRow("sharp") << 61 << "C#4";
+    QTest::newRow("highest") << 127 << "G9";
+    QTest::newRow("B below zero") << -1 << "B-2";
+    QTest::newRow("C below zero") << -12 << "C-2";
+    QTest::newRow("far below") << -13 << "B-3";
+    QTest::newRow("beyond MIDI") << 300 << "C24";
+}
+
+void TestComponents::note_name()
+{
+    QFETCH(int, note);
+    QFETCH(QString, name);
+    QCOMPARE(::note_name(note), name);
+    QCOMPARE(NOTE_NAMES.size(), 12);
+}
+
+void TestComponents::led_flash_holds_until_quiet()
+{
+    MidiLed led;
+    QCOMPARE(led.size(), QSize(14, 14));
+    QVERIFY(!led.is_lit());
+
+    QElapsedTimer clock;
+    clock.start();
+    led.flash();
+    QVERIFY(led.is_lit());
+    QTest::qWait(100);
+    led.flash();
+    const qint64 second_flash = clock.elapsed();
+    QVERIFY(led.is_lit());
+    QTRY_VERIFY_WITH_TIMEOUT(!led.is_lit(), 5000);
+    // Timers may fire a few milliseconds early; a light that ignored the second flash
+    // would go dark about 50 ms after it.
+    QVERIFY2(clock.elapsed() - second_flash >= MidiLed::FLASH_MS - 15,
+             qPrintable(QString::number(clock.elapsed() - second_flash)));
+}
+
+void TestComponents::led_colours_follow_theme_rules()
+{
+    active_theme.reinit(true);
+    MidiLed lit;
+    MidiLed unlit;
+    lit.flash();
+    auto centre = [](MidiLed &led) { return led.grab().toImage().pixelColor(7, 7); };
+    QCOMPARE(centre(lit), QColor("#22C55E"));
+    QCOMPARE(centre(unlit), QColor("#2E3250"));
+
+    active_theme.reinit(false);
+    QCOMPARE(centre(lit), QColor("#22C55E"));
+    QCOMPARE(centre(unlit), QColor("#D1D1D6"));
+}
+
+void TestComponents::monitor_card_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("velocity");
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<QString>("badge_type");
+    QTest::addColumn<QString>("info");
+    QTest::newRow("note on") << 144 << 36 << 100 << "NOTE ON" << "Success" << "36 (C2)";
+    QTest::newRow("note on, channel 16") << 159 << 61 << 1 << "NOTE ON" << "Success" << "61 (C#4)";
+    QTest::newRow("note on at zero velocity") << 144 << 60 << 0 << "NOTE OFF" << "Muted" << "60 (C4)";
+    QTest::newRow("note off") << 128 << 0 << 64 << "NOTE OFF" << "Muted" << "0 (C-1)";
+    QTest::newRow("note off, channel 16") << 143 << 127 << 0 << "NOTE OFF" << "Muted" << "127 (G9)";
+    QTest::newRow("control change") << 176 << 7 << 64 << "CC" << "Accent" << "CC#7";
+    QTest::newRow("control change, channel 16") << 191 << 0 << 0 << "CC" << "Accent" << "CC#0";
+    QTest::newRow("pitch bend") << 224 << 5 << 64 << "OTHER" << "Muted" << "Data: 5";
+    QTest::newRow("aftertouch") << 160 << 40 << 3 << "OTHER" << "Muted" << "Data: 40";
+}
+
+void TestComponents::monitor_card()
+{
+    QFETCH(int, status);
+    QFETCH(int, note);
+    QFETCH(int, velocity);
+    QFETCH(QString, badge);
+    QFETCH(QString, badge_type);
+    QFETCH(QString, info);
+    const MonitorEventCard card(status, note, velocity, "14:03:27", "Pad A");
+    QCOMPARE(card.objectName(), QStringLiteral("MonitorEvent"));
+    QCOMPARE(card.badge_label->text(), badge);
+    QCOMPARE(card.badge_label->property("badgeType").toString(), badge_type);
+    QCOMPARE(card.info_label->text(), info);
+    QCOMPARE(card.value_label->text(), QStringLiteral("Velocity: %1").arg(velocity));
+    QCOMPARE(card.time_label->text(), QStringLiteral("14:03:27"));
+    QCOMPARE(card.device_label->text(), QStringLiteral("Pad A"));
+}
+
+void TestComponents::monitor_card_layout()
+{
+    MonitorEventCard card(144, 36, 100, "14:03:27", "<b>Pad</b>");
+    QCOMPARE(card.time_label->objectName(), QStringLiteral("MonitorMutedText"));
+    QCOMPARE(card.badge_label->objectName(), QStringLiteral("MonitorBadge"));
+    QCOMPARE(card.info_label->objectName(), QStringLiteral("MonitorInfoText"));
+    QCOMPARE(card.value_label->objectName(), QStringLiteral("MonitorMutedText"));
+    QCOMPARE(card.device_label->objectName(), QStringLiteral("MonitorMutedText"));
+    QCOMPARE(card.time_label->maximumWidth(), 55);
+    QCOMPARE(card.badge_label->maximumWidth(), 70);
+    QCOMPARE(card.value_label->maximumWidth(), 95);
+    QCOMPARE(card.badge_label->alignment(), Qt::AlignCenter);
+    // Port names are shown as they are, never interpreted as markup.
+    QCOMPARE(card.device_label->textFormat(), Qt::PlainText);
+}
+
+void TestComponents::mapping_card_chip_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bg");
+    QTest::addColumn<QString>("fg");
+    QTest::newRow("empty record") << QByteArray("{}") << "Note On 0 (C-1)" << "#3D3880" << "#6C63FF";
+    QTest::newRow("note on") << QByteArray(R"({"type": "NOTE ON", "trigger": 36})")
+                             << "Note On 36 (C2)" << "#3D3880" << "#6C63FF";
+    QTest::newRow("note off") << QByteArray(R"({"type": "NOTE OFF", "trigger": 60})")
+                              << "Note Off 60 (C4)" << "#252936" << "#94A3B8";
+    QTest::newRow("cc without range") << QByteArray(R"({"type": "CC", "trigger": 7})")
+                                      << "CC #7 [0-127]" << "#2E2410" << "#F59E0B";
+    QTest::newRow("cc reversed range") << QByteArray(R"({"type": "CC", "trigger": 7, "cc_min": 10, "cc_max": 5})")
+                                       << "CC #7 [10-5]" << "#2E2410" << "#F59E0B";
+    QTest::newRow("unknown type") << QByteArray(R"({"type": "PITCH", "trigger": 3})")
+                                  << "CC #3 [0-127]" << "#2E2410" << "#F59E0B";
+    QTest::newRow("trigger as text") << QByteArray(R"({"type": "NOTE ON", "trigger": "36"})")
+                                     << "Note On 0 (C-1)" << "#3D3880" << "#6C63FF";
+    QTest::newRow("trigger out of range") << QByteArray(R"({"type": "NOTE ON", "trigger": 300})")
+                                          << "Note On 300 (C24)" << "#3D3880" << "#6C63FF";
+    QTest::newRow("range as text") << QByteArray(R"({"type": "CC", "trigger": 1, "cc_min": "a", "cc_max": null})")
+                                   << "CC #1 [0-127]" << "#2E2410" << "#F59E0B";
+}
+
+void TestComponents::mapping_card_chip()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, text);
+    QFETCH(QString, bg);
+    QFETCH(QString, fg);
+    const MappingCard card(Json::parse(record.constData()));
+    QCOMPARE(card.chip_label->text(), text);
+    const QString style = card.chip_label->styleSheet().simplified();
+    QVERIFY2(style.contains(QStringLiteral("background-color: %1;").arg(bg)), qPrintable(style));
+    QVERIFY2(style.contains(QStringLiteral(" color: %1;").arg(fg)), qPrintable(style));
+    QCOMPARE(card.chip_label->maximumWidth(), 140);
+    QCOMPARE(card.chip_label->alignment(), Qt::AlignCenter);
+}
+
+void TestComponents::mapping_card_defaults()
+{
+    const MappingCard card(Json::object());
+    QCOMPARE(card.objectName(), QStringLiteral("MappingCard"));
+    QCOMPARE(card.minimumHeight(), 80);
+    QCOMPARE(card.name_label->text(), QStringLiteral("Untitled"));
+    QCOMPARE(card.lock_btn->text(), QStringLiteral("🔓"));
+    QCOMPARE(card.lock_btn->toolTip(), QStringLiteral("Unlocked — triggers from any device"));
+    QCOMPARE(card.lock_btn->size(), QSize(22, 22));
+    QCOMPARE(card.device_label->text(), QStringLiteral("Associated Device: <b>None</b>"));
+    QVERIFY(card.warning_label == nullptr);
+
+    const MappingCard empty_name(Json::parse(R"({"name": ""})"));
+    QCOMPARE(empty_name.name_label->text(), QString());
+    const MappingCard wrong_types(Json::parse(R"({"name": 5, "device": [1], "device_locked": "yes"})"));
+    QCOMPARE(wrong_types.name_label->text(), QStringLiteral("Untitled"));
+    QCOMPARE(wrong_types.lock_btn->text(), QStringLiteral("🔓"));
+}
+
+void TestComponents::mapping_card_device_row_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("device_text");
+    const QString locked_tip = "Locked — triggers only from associated device";
+    const QString unlocked_tip = "Unlocked — triggers from any device";
+    QTest::newRow("device, no lock") << QByteArray(R"({"device": "Pad A"})")
+                                     << "🔓" << unlocked_tip << "Associated Device: <b>Pad A</b>";
+    QTest::newRow("lock, no device") << QByteArray(R"({"device_locked": true})")
+                                     << "🔒" << locked_tip << "Associated Device: <b>None</b>";
+    QTest::newRow("lock, empty device") << QByteArray(R"({"device": "", "device_locked": true})")
+                                        << "🔒" << locked_tip << "Associated Device: <b>None</b>";
+    QTest::newRow("markup in name") << QByteArray(R"({"device": "A<i>&B"})")
+                                    << "🔓" << unlocked_tip << "Associated Device: <b>A&lt;i&gt;&amp;B</b>";
+}
+
+void TestComponents::mapping_card_device_row()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    QFETCH(QString, device_text);
+    const MappingCard card(Json::parse(record.constData()));
+    QCOMPARE(card.lock_btn->text(), caption);
+    QCOMPARE(card.lock_btn->toolTip(), tip);
+    QCOMPARE(card.device_label->text(), device_text);
+}
+
+void TestComponents::mapping_card_warning_sign_data()
+{
+    QTest::addColumn<bool>("is_valid");
+    QTest::newRow("valid") << true;
+    QTest::newRow("invalid") << false;
+}
+
+void TestComponents::mapping_card_warning_sign()
+{
+    QFETCH(bool, is_valid);
+    const MappingCard card(Json::object(), is_valid);
+    auto *layout = qobject_cast<QHBoxLayout *>(card.layout());
+    QVERIFY(layout);
+    // chip, information column, [warning], test, edit, delete
+    QCOMPARE(layout->count(), is_valid ? 5 : 6);
+    QCOMPARE(layout->itemAt(0)->widget(), card.chip_label);
+    QVERIFY(layout->itemAt(1)->layout());
+    QCOMPARE(layout->stretch(1), 1);
+    const int first_button = is_valid ? 2 : 3;
+    QCOMPARE(layout->itemAt(first_button)->widget(), card.test_btn);
+    QCOMPARE(layout->itemAt(first_button + 1)->widget(), card.edit_btn);
+    QCOMPARE(layout->itemAt(first_button + 2)->widget(), card.delete_btn);
+    if (is_valid) {
+        QVERIFY(card.warning_label == nullptr);
+    } else {
+        QCOMPARE(layout->itemAt(2)->widget(), card.warning_label);
+        QCOMPARE(card.warning_label->text(), QStringLiteral("⚠️"));
+        QCOMPARE(card.warning_label->toolTip(), QStringLiteral("Syntax Error in AppleScript"));
+    }
+}
+
+void TestComponents::mapping_card_buttons_emit_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("object_name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("test") << 0 << "▶" << "IconBtn" << "Test Script";
+    QTest::newRow("edit") << 1 << "✏️" << "IconBtn" << "Edit Mapping";
+    QTest::newRow("delete") << 2 << "🗑️" << "IconBtnDanger" << "Delete Mapping";
+}
+
+void TestComponents::mapping_card_buttons_emit()
+{
+    QFETCH(int, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, object_name);
+    QFETCH(QString, tip);
+    MappingCard card(Json::object());
+    QPushButton *buttons[] = {card.test_btn, card.edit_btn, card.delete_btn};
+    QSignalSpy test_spy(&card, &MappingCard::test_requested);
+    QSignalSpy edit_spy(&card, &MappingCard::edit_requested);
+    QSignalSpy delete_spy(&card, &MappingCard::delete_requested);
+    QSignalSpy *spies[] = {&test_spy, &edit_spy, &delete_spy};
+
+    QPushButton *target = buttons[button];
+    QCOMPARE(target->text(), caption);
+    QCOMPARE(target->objectName(), object_name);
+    QCOMPARE(target->toolTip(), tip);
+    QCOMPARE(target->size(), QSize(34, 34));
+    target->click();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(spies[i]->count(), i == button ? 1 : 0);
+}
+
+void TestComponents::mapping_card_colours_follow_theme()
+{
+    active_theme.reinit(false);
+    const MappingCard card(Json::parse(R"({"type": "NOTE OFF"})"));
+    QVERIFY(card.chip_label->styleSheet().contains(QStringLiteral("#E5E5EA")));
+    QVERIFY(card.device_label->styleSheet().contains(QStringLiteral("#8E8E93")));
+    QVERIFY(card.lock_btn->styleSheet().contains(QStringLiteral("#E5E5EA")));
+}
+
+void TestComponents::padlock_crossfade_toggles_once()
+{
+    MappingCard card(Json::object());
+    QSignalSpy spy(&card, &MappingCard::lock_toggled);
+    QString caption_when_emitted;
+    bool effect_when_emitted = true;
+    connect(&card, &MappingCard::lock_toggled, this, [&] {
+        caption_when_emitted = card.lock_btn->text();
+        effect_when_emitted = card.lock_btn->graphicsEffect() != nullptr;
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    card.lock_btn->click();
+    QVERIFY(card.lock_btn->graphicsEffect() != nullptr);
+    QCOMPARE(card.lock_btn->text(), QStringLiteral("🔓"));
+    QCOMPARE(spy.count(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(card.lock_btn->text(), QStringLiteral("🔒"), 5000);
+    QCOMPARE(card.lock_btn->toolTip(), QStringLiteral("Locked — triggers only from associated device"));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    QVERIFY2(clock.elapsed() >= 230, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(caption_when_emitted, QStringLiteral("🔒"));
+    QVERIFY(!effect_when_emitted);
+    QVERIFY(card.lock_btn->graphicsEffect() == nullptr);
+
+    card.lock_btn->click();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+    QCOMPARE(card.lock_btn->text(), QStringLiteral("🔓"));
+    QCOMPARE(card.lock_btn->toolTip(), QStringLiteral("Unlocked — triggers from any device"));
+}
+
+void TestComponents::padlock_click_during_crossfade_is_dropped()
+{
+    MappingCard card(Json::parse(R"({"device_locked": true})"));
+    QSignalSpy spy(&card, &MappingCard::lock_toggled);
+    card.lock_btn->click();
+    card.lock_btn->click();
+    card.lock_btn->click();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    QTest::qWait(400);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(card.lock_btn->text(), QStringLiteral("🔓"));
 }
 
 QTEST_MAIN(TestComponents)

@@ -1,0 +1,300 @@
+#include "ui/main_window.h"
+
+#include "ui/mapping_card.h"
+#include "ui/midi_led.h"
+#include "ui/monitor_event_card.h"
+#include "ui/theme.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QSvgWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString STATUS_FAILED = QStringLiteral("failed");
+const QString STATUS_RETRYING = QStringLiteral("retrying");
+
+const QString TITLE_STYLE = QStringLiteral("font-size: 24px; font-weight: bold;");
+
+QPushButton *sidebar_button(const QString &text, bool active, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QStringLiteral("SidebarButton"));
+    button->setProperty("active", active);
+    return button;
+}
+
+QListWidget *card_list(int spacing, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setSpacing(spacing);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    return list;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    setWindowTitle(QStringLiteral("Korvane"));
+    resize(1000, 700);
+    setMinimumWidth(800);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_build_sidebar());
+
+    auto *content = new QWidget(central);
+    auto *content_layout = new QVBoxLayout(content);
+    content_layout->setContentsMargins(0, 0, 0, 0);
+    content_layout->setSpacing(0);
+    content_layout->addWidget(_build_header());
+    stack = new QStackedWidget(content);
+    stack->addWidget(_build_mappings_view());
+    stack->addWidget(_build_monitor_view());
+    content_layout->addWidget(stack);
+    layout->addWidget(content);
+
+    setCentralWidget(central);
+}
+
+QWidget *MainWindow::_build_sidebar()
+{
+    sidebar = new QWidget(this);
+    sidebar->setObjectName(QStringLiteral("Sidebar"));
+    sidebar->setFixedWidth(200);
+    auto *layout = new QVBoxLayout(sidebar);
+    layout->setContentsMargins(15, 30, 15, 15);
+    layout->setSpacing(10);
+
+    auto *logo_row = new QHBoxLayout;
+    logo_row->setContentsMargins(0, 0, 0, 20);
+    logo_widget = new QSvgWidget(sidebar);
+    logo_widget->setFixedSize(140, 98);
+    logo_row->addStretch();
+    logo_row->addWidget(logo_widget);
+    logo_row->addStretch();
+    layout->addLayout(logo_row);
+
+    btn_mappings = sidebar_button(QStringLiteral("  Mappings"), true, sidebar);
+    connect(btn_mappings, &QPushButton::clicked, this, [this] { switch_tab(0); });
+    layout->addWidget(btn_mappings);
+
+    auto *monitor_row = new QHBoxLayout;
+    monitor_row->setContentsMargins(0, 0, 0, 0);
+    monitor_row->setSpacing(6);
+    btn_monitor = sidebar_button(QStringLiteral("  Live Monitor"), false, sidebar);
+    connect(btn_monitor, &QPushButton::clicked, this, [this] { switch_tab(1); });
+    midi_led = new MidiLed(sidebar);
+    monitor_row->addWidget(btn_monitor, 1);
+    monitor_row->addWidget(midi_led);
+    layout->addLayout(monitor_row);
+
+    layout->addStretch();
+    return sidebar;
+}
+
+QWidget *MainWindow::_build_header()
+{
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("Header"));
+    header->setFixedHeight(70);
+    auto *layout = new QHBoxLayout(header);
+    layout->setContentsMargins(25, 0, 25, 0);
+
+    status_dot = new QLabel(QStringLiteral("●"), header);
+    status_dot->setFixedWidth(18);
+    status_dot->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(active_theme.CLR_MUTED));
+
+    status_label = new QLabel(QStringLiteral("Initializing..."), header);
+    status_label->setTextFormat(Qt::PlainText);
+    status_label->setFixedWidth(350);
+    status_label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(active_theme.CLR_MUTED));
+
+    retry_btn = new QPushButton(QStringLiteral("↻ Retry MIDI"), header);
+    retry_btn->setObjectName(QStringLiteral("PrimaryButton"));
+    retry_btn->setFixedWidth(130);
+    retry_btn->hide();
+    connect(retry_btn, &QPushButton::clicked, this, &MainWindow::retry_midi_requested);
+
+    layout->addWidget(status_dot);
+    layout->addWidget(status_label);
+    layout->addStretch();
+    layout->addWidget(retry_btn);
+    return header;
+}
+
+QWidget *MainWindow::_build_mappings_view()
+{
+    auto *view = new QWidget(this);
+    auto *layout = new QVBoxLayout(view);
+    layout->setContentsMargins(30, 30, 30, 30);
+
+    auto *title_row = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("MIDI Mappings"), view);
+    title->setStyleSheet(TITLE_STYLE);
+    add_btn = new QPushButton(QStringLiteral("+ New Mapping"), view);
+    add_btn->setObjectName(QStringLiteral("PrimaryButton"));
+    connect(add_btn, &QPushButton::clicked, this, &MainWindow::add_mapping_requested);
+    title_row->addWidget(title);
+    title_row->addStretch();
+    title_row->addWidget(add_btn);
+    layout->addLayout(title_row);
+
+    mapping_list = card_list(6, view);
+    layout->addWidget(mapping_list);
+    return view;
+}
+
+QWidget *MainWindow::_build_monitor_view()
+{
+    auto *view = new QWidget(this);
+    auto *layout = new QVBoxLayout(view);
+    layout->setContentsMargins(30, 30, 30, 30);
+
+    auto *title_row = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Live Monitor"), view);
+    title->setStyleSheet(TITLE_STYLE);
+    auto *subtitle = new QLabel(QStringLiteral("Incoming MIDI events"), view);
+    subtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(active_theme.CLR_MUTED));
+    title_row->addWidget(title);
+    title_row->addStretch();
+    title_row->addWidget(subtitle);
+    layout->addLayout(title_row);
+
+    log_list = card_list(4, view);
+    layout->addWidget(log_list);
+
+    clear_log_btn = new QPushButton(QStringLiteral("Clear Log"), view);
+    clear_log_btn->setFixedWidth(100);
+    connect(clear_log_btn, &QPushButton::clicked, log_list, &QListWidget::clear);
+    layout->addWidget(clear_log_btn, 0, Qt::AlignRight);
+    return view;
+}
+
+void MainWindow::switch_tab(int index)
+{
+    stack->setCurrentIndex(index);
+    btn_mappings->setProperty("active", index == 0);
+    btn_monitor->setProperty("active", index == 1);
+    for (QPushButton *button : {btn_mappings, btn_monitor}) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+}
+
+void MainWindow::set_logo(const QString &path)
+{
+    logo_widget->load(path);
+}
+
+void MainWindow::update_midi_status(const QString &status, const QStringList &device_names)
+{
+    const qsizetype count = device_names.size();
+    QString colour;
+    QString text;
+    QString tip;
+    bool offer_retry = false;
+    if (status == STATUS_FAILED) {
+        colour = active_theme.CLR_DANGER;
+        text = QStringLiteral("MIDI unavailable");
+        tip = QStringLiteral("CoreMIDI failed to initialize. Click Retry to try again.");
+        offer_retry = true;
+    } else if (status == STATUS_RETRYING) {
+        colour = active_theme.CLR_WARNING;
+        text = QStringLiteral("Retrying MIDI...");
+        tip = QStringLiteral("CoreMIDI is being re-initialized...");
+    } else if (count > 0) {
+        colour = active_theme.CLR_SUCCESS;
+        text = count == 1 ? QStringLiteral("1 device connected")
+                          : QStringLiteral("%1 devices connected").arg(count);
+        tip = device_names.join(QStringLiteral(", "));
+    } else {
+        colour = active_theme.CLR_WARNING;
+        text = QStringLiteral("Searching for devices...");
+        tip = QStringLiteral("MIDI is ready. Plug in a device to get started.");
+    }
+    status_dot->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(colour));
+    status_label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(colour));
+    status_label->setText(text);
+    status_label->setToolTip(tip);
+    retry_btn->setVisible(offer_retry);
+}
+
+void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map)
+{
+    QScrollBar *bar = mapping_list->verticalScrollBar();
+    const int scroll_value = bar->value();
+
+    // The view disposes of its row widgets by deferred deletion; a card that is still
+    // sending the signal that led here postpones that itself (see MappingCard).
+    mapping_list->clear();
+
+    int i = 0;
+    for (const Mapping &mapping : mappings) {
+        auto *card = new MappingCard(mapping.record, validity_map.value(i, true));
+        connect(card, &MappingCard::edit_requested, this, [this, i] { emit edit_mapping_requested(i); });
+        connect(card, &MappingCard::test_requested, this, [this, i] { emit test_mapping_requested(i); });
+        connect(card, &MappingCard::delete_requested, this, [this, i] { _confirm_delete(i); });
+        connect(card, &MappingCard::lock_toggled, this, [this, i] { emit toggle_device_lock_requested(i); });
+        auto *item = new QListWidgetItem(mapping_list);
+        item->setSizeHint(QSize(0, 90));
+        mapping_list->setItemWidget(item, card);
+        ++i;
+    }
+
+    if (scroll_value > 0)
+        QTimer::singleShot(0, bar, [bar, scroll_value] { bar->setValue(scroll_value); });
+}
+
+void MainWindow::_confirm_delete(int index)
+{
+    const auto answer = QMessageBox::question(this, QStringLiteral("Delete Mapping"),
+                                              QStringLiteral("Are you sure you want to delete this mapping?"),
+                                              QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        emit delete_mapping_requested(index);
+}
+
+void MainWindow::add_log_entry(int status, int note, int velocity, const QString &timestamp,
+                               const QString &device_name)
+{
+    if (midi_led)
+        midi_led->flash();
+
+    auto *card = new MonitorEventCard(status, note, velocity, timestamp, device_name);
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(QSize(0, 44));
+    log_list->insertItem(0, item);
+    log_list->setItemWidget(item, card);
+
+    if (log_list->count() > LOG_LIMIT)
+        delete log_list->takeItem(log_list->count() - 1);
+}
+
+void MainWindow::show_normal()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    hide();
+    event->ignore();
+}

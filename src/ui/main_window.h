@@ -1,0 +1,68 @@
+#pragma once
+
+#include "utils/config.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+class MidiLed;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QSvgWidget;
+
+// The one main window: a sidebar with the two views, a MIDI status header, the mapping list
+// and the Live Monitor. It draws what it is handed and turns clicks into requests.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int LOG_LIMIT = 100;
+
+    MainWindow();
+
+    void switch_tab(int index);
+    void set_logo(const QString &path);
+    void update_midi_status(const QString &status, const QStringList &device_names);
+    void render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map = {});
+    void show_normal();
+
+    QWidget *sidebar;
+    QSvgWidget *logo_widget;
+    QPushButton *btn_mappings;
+    QPushButton *btn_monitor;
+    QPointer<MidiLed> midi_led;
+    QLabel *status_dot;
+    QLabel *status_label;
+    QPushButton *retry_btn;
+    QStackedWidget *stack;
+    QPushButton *add_btn;
+    QListWidget *mapping_list;
+    QListWidget *log_list;
+    QPushButton *clear_log_btn;
+
+public slots:
+    void add_log_entry(int status, int note, int velocity, const QString &timestamp,
+                       const QString &device_name);
+
+signals:
+    void add_mapping_requested();
+    void edit_mapping_requested(int index);
+    void test_mapping_requested(int index);
+    void delete_mapping_requested(int index);
+    void toggle_device_lock_requested(int index);
+    void retry_midi_requested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *_build_sidebar();
+    QWidget *_build_header();
+    QWidget *_build_mappings_view();
+    QWidget *_build_monitor_view();
+    void _confirm_delete(int index);
+};

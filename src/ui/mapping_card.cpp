@@ -1,0 +1,198 @@
+#include "ui/mapping_card.h"
+
+#include "ui/note_names.h"
+#include "ui/theme.h"
+#include "utils/midi_message.h"
+
+#include <QEasingCurve>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSequentialAnimationGroup>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString LOCKED_CAPTION = QStringLiteral("🔒");
+const QString UNLOCKED_CAPTION = QStringLiteral("🔓");
+const QString LOCKED_TIP = QStringLiteral("Locked — triggers only from associated device");
+const QString UNLOCKED_TIP = QStringLiteral("Unlocked — triggers from any device");
+
+struct Chip {
+    QString text;
+    QString bg;
+    QString fg;
+};
+
+Chip chip_for(const Json &record)
+{
+    const QString type = record_text(record, "type", TRIGGER_NOTE_ON);
+    const int trigger = record_int(record, "trigger").value_or(0);
+    if (type == TRIGGER_NOTE_ON)
+        return {QStringLiteral("Note On %1 (%2)").arg(trigger).arg(note_name(trigger)),
+                active_theme.CLR_ACCENT_DIM, active_theme.CLR_ACCENT};
+    if (type == TRIGGER_NOTE_OFF)
+        return {QStringLiteral("Note Off %1 (%2)").arg(trigger).arg(note_name(trigger)),
+                active_theme.CLR_SURFACE_HOVER, active_theme.CLR_MUTED};
+    const int cc_min = record_int(record, "cc_min").value_or(0);
+    const int cc_max = record_int(record, "cc_max").value_or(127);
+    return {QStringLiteral("CC #%1 [%2-%3]").arg(trigger).arg(cc_min).arg(cc_max),
+            active_theme.CLR_WARNING_DIM, active_theme.CLR_WARNING};
+}
+
+QPushButton *action_button(const QString &caption, const char *object_name, const QString &tip,
+                           QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(object_name));
+    button->setFixedSize(34, 34);
+    button->setToolTip(tip);
+    return button;
+}
+
+} // namespace
+
+MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("MappingCard"));
+    setMinimumHeight(80);
+
+    const Chip chip = chip_for(mapping_data);
+    chip_label = new QLabel(chip.text, this);
+    chip_label->setAlignment(Qt::AlignCenter);
+    chip_label->setFixedWidth(140);
+    chip_label->setStyleSheet(QStringLiteral("background-color: %1; color: %2; border-radius: 6px; "
+                                             "padding: 6px 12px; font-weight: 700; font-size: 11px;")
+                                  .arg(chip.bg, chip.fg));
+
+    name_label = new QLabel(this);
+    name_label->setTextFormat(Qt::PlainText);
+    name_label->setText(record_text(mapping_data, "name", QStringLiteral("Untitled")));
+    name_label->setStyleSheet(
+        QStringLiteral("font-weight: bold; font-size: 14px; border: none; background: transparent;"));
+
+    const bool locked = record_bool(mapping_data, "device_locked", false);
+    lock_btn = new QPushButton(locked ? LOCKED_CAPTION : UNLOCKED_CAPTION, this);
+    lock_btn->setFixedSize(22, 22);
+    lock_btn->setCursor(Qt::PointingHandCursor);
+    lock_btn->setToolTip(locked ? LOCKED_TIP : UNLOCKED_TIP);
+    lock_btn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
+                                           "font-size: 13px; padding: 0px; }"
+                                           "QPushButton:hover { background-color: %1; border-radius: 4px; }")
+                                .arg(active_theme.CLR_SURFACE_HOVER));
+    connect(lock_btn, &QPushButton::clicked, this, &MappingCard::_on_lock_clicked);
+
+    QString device = record_text(mapping_data, "device");
+    if (device.isEmpty())
+        device = QStringLiteral("None");
+    device_label = new QLabel(this);
+    device_label->setTextFormat(Qt::RichText);
+    device_label->setText(QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped()));
+    device_label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
+            .arg(active_theme.CLR_MUTED));
+
+    auto *device_row = new QHBoxLayout;
+    device_row->setContentsMargins(0, 0, 0, 0);
+    device_row->setSpacing(5);
+    device_row->addWidget(lock_btn);
+    device_row->addWidget(device_label);
+    device_row->addStretch();
+
+    auto *info = new QVBoxLayout;
+    info->setSpacing(3);
+    info->addWidget(name_label);
+    info->addLayout(device_row);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 10, 20, 10);
+    layout->setSpacing(15);
+    layout->addWidget(chip_label);
+    layout->addLayout(info, 1);
+
+    if (!is_valid) {
+        warning_label = new QLabel(QStringLiteral("⚠️"), this);
+        warning_label->setToolTip(QStringLiteral("Syntax Error in AppleScript"));
+        warning_label->setStyleSheet(
+            QStringLiteral("font-size: 16px; border: none; background: transparent;"));
+        layout->addWidget(warning_label);
+    }
+
+    test_btn = action_button(QStringLiteral("▶"), "IconBtn", QStringLiteral("Test Script"), this);
+    edit_btn = action_button(QStringLiteral("✏️"), "IconBtn", QStringLiteral("Edit Mapping"), this);
+    delete_btn = action_button(QStringLiteral("🗑️"), "IconBtnDanger", QStringLiteral("Delete Mapping"), this);
+    connect(test_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::test_requested); });
+    connect(edit_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::edit_requested); });
+    connect(delete_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::delete_requested); });
+    layout->addWidget(test_btn);
+    layout->addWidget(edit_btn);
+    layout->addWidget(delete_btn);
+}
+
+bool MappingCard::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete && sending_ > 0) {
+        deletion_pending_ = true;
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void MappingCard::_send(void (MappingCard::*signal)())
+{
+    ++sending_;
+    emit (this->*signal)();
+    --sending_;
+    if (sending_ == 0 && deletion_pending_)
+        deleteLater();
+}
+
+void MappingCard::_on_lock_clicked()
+{
+    _animate_lock_fade();
+}
+
+void MappingCard::_animate_lock_fade()
+{
+    // A click during a running crossfade is dropped, so every lock_toggled stands for one
+    // click and the caption at rest always matches the number of toggles.
+    if (lock_btn->graphicsEffect())
+        return;
+
+    auto *effect = new QGraphicsOpacityEffect(lock_btn);
+    effect->setOpacity(1.0);
+    lock_btn->setGraphicsEffect(effect);
+
+    auto *fade_out = new QPropertyAnimation(effect, "opacity");
+    fade_out->setDuration(100);
+    fade_out->setStartValue(1.0);
+    fade_out->setEndValue(0.0);
+    fade_out->setEasingCurve(QEasingCurve::InQuad);
+    connect(fade_out, &QPropertyAnimation::finished, this, &MappingCard::_swap_lock_caption);
+
+    auto *fade_in = new QPropertyAnimation(effect, "opacity");
+    fade_in->setDuration(150);
+    fade_in->setStartValue(0.0);
+    fade_in->setEndValue(1.0);
+    fade_in->setEasingCurve(QEasingCurve::OutQuad);
+
+    auto *group = new QSequentialAnimationGroup(lock_btn);
+    group->addAnimation(fade_out);
+    group->addAnimation(fade_in);
+    connect(group, &QSequentialAnimationGroup::finished, this, [this] {
+        lock_btn->setGraphicsEffect(nullptr);
+        _send(&MappingCard::lock_toggled);
+    });
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MappingCard::_swap_lock_caption()
+{
+    const bool was_locked = lock_btn->text() == LOCKED_CAPTION;
+    lock_btn->setText(was_locked ? UNLOCKED_CAPTION : LOCKED_CAPTION);
+    lock_btn->setToolTip(was_locked ? UNLOCKED_TIP : LOCKED_TIP);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "utils/config.h"
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+// One mapping in the list: trigger chip, name, device with its padlock, and the actions.
+// Built once from its record and never updated; the list is redrawn instead.
+class MappingCard : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit MappingCard(const Json &mapping_data, bool is_valid = true, QWidget *parent = nullptr);
+
+    QLabel *chip_label;
+    QLabel *name_label;
+    QLabel *device_label;
+    QLabel *warning_label = nullptr;
+    QPushButton *lock_btn;
+    QPushButton *test_btn;
+    QPushButton *edit_btn;
+    QPushButton *delete_btn;
+
+signals:
+    void test_requested();
+    void edit_requested();
+    void delete_requested();
+    void lock_toggled();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    // Emits one of the card's own signals. A deferred deletion that arrives while a receiver
+    // is still handling it (a nested event loop, such as a question box) waits until the
+    // handler has returned, so the card is never destroyed under its own emission.
+    void _send(void (MappingCard::*signal)());
+    void _on_lock_clicked();
+    void _animate_lock_fade();
+    void _swap_lock_caption();
+
+    int sending_ = 0;
+    bool deletion_pending_ = false;
+};

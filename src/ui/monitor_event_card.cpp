@@ -1,0 +1,69 @@
+#include "ui/monitor_event_card.h"
+
+#include "ui/note_names.h"
+#include "utils/midi_message.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+// Device names come from outside; never let the label guess they are markup.
+QLabel *plain_label(const QString &text, const char *object_name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setObjectName(QLatin1String(object_name));
+    return label;
+}
+
+} // namespace
+
+MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QString &timestamp,
+                                   const QString &device_name, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("MonitorEvent"));
+
+    const QString kind = classify_message(status, velocity);
+    QString badge_text = QStringLiteral("OTHER");
+    QString badge_type = QStringLiteral("Muted");
+    QString info = QStringLiteral("Data: %1").arg(note);
+    if (kind == TRIGGER_NOTE_ON || kind == TRIGGER_NOTE_OFF) {
+        badge_text = kind;
+        badge_type = kind == TRIGGER_NOTE_ON ? QStringLiteral("Success") : QStringLiteral("Muted");
+        info = QStringLiteral("%1 (%2)").arg(note).arg(note_name(note));
+    } else if (kind == TRIGGER_CC) {
+        badge_text = kind;
+        badge_type = QStringLiteral("Accent");
+        info = QStringLiteral("CC#%1").arg(note);
+    }
+
+    time_label = plain_label(timestamp, "MonitorMutedText", this);
+    time_label->setFixedWidth(55);
+
+    badge_label = plain_label(badge_text, "MonitorBadge", this);
+    badge_label->setFixedWidth(70);
+    badge_label->setAlignment(Qt::AlignCenter);
+    badge_label->setProperty("badgeType", badge_type);
+
+    info_label = plain_label(info, "MonitorInfoText", this);
+    info_label->setMinimumWidth(80);
+
+    value_label = plain_label(QStringLiteral("Velocity: %1").arg(velocity), "MonitorMutedText", this);
+    value_label->setFixedWidth(95);
+
+    device_label = plain_label(device_name, "MonitorMutedText", this);
+    device_label->setMinimumWidth(60);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(15);
+    layout->addWidget(time_label);
+    layout->addWidget(badge_label);
+    layout->addWidget(info_label);
+    layout->addWidget(value_label);
+    layout->addStretch();
+    layout->addWidget(device_label);
+}

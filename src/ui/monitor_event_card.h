@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// One row of the Live Monitor: time, kind, message, value and device of one MIDI event.
+class MonitorEventCard : public QFrame {
+    Q_OBJECT
+
+public:
+    MonitorEventCard(int status, int note, int velocity, const QString &timestamp,
+                     const QString &device_name, QWidget *parent = nullptr);
+
+    QLabel *time_label;
+    QLabel *badge_label;
+    QLabel *info_label;
+    QLabel *value_label;
+    QLabel *device_label;
+};

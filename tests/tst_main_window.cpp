@@ -1,0 +1,439 @@
+#include "ui/main_window.h"
+#include "ui/mapping_card.h"
+#include "ui/midi_led.h"
+#include "ui/monitor_event_card.h"
+#include "ui/styles.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void starts_empty();
+    void switch_tab_highlights_button();
+    void status_rows_data();
+    void status_rows();
+    void retry_button_comes_and_goes();
+    void retry_and_add_emit();
+    void log_keeps_newest_hundred();
+    void clear_log_then_one_event();
+    void render_mappings_marks_invalid();
+    void render_mappings_survives_bad_records();
+    void card_signals_carry_index_data();
+    void card_signals_carry_index();
+    void scroll_position_kept_on_redraw_data();
+    void scroll_position_kept_on_redraw();
+    void delete_confirmation_data();
+    void delete_confirmation();
+    void sending_card_outlives_redraw();
+    void sending_card_outlives_redraw_in_nested_loop();
+    void close_hides_and_show_normal_returns();
+};
+
+namespace {
+
+MappingList sample_mappings(int count)
+{
+    MappingList mappings;
+    for (int i = 0; i < count; ++i) {
+        Json record = {{"name", "Mapping " + std::to_string(i)}, {"type", "NOTE ON"}, {"trigger", i % 128}};
+        mappings.push_back({static_cast<std::uint64_t>(i + 1), record});
+    }
+    return mappings;
+}
+
+MappingCard *card_at(MainWindow &window, int row)
+{
+    return qobject_cast<MappingCard *>(window.mapping_list->itemWidget(window.mapping_list->item(row)));
+}
+
+MonitorEventCard *log_card_at(MainWindow &window, int row)
+{
+    return qobject_cast<MonitorEventCard *>(window.log_list->itemWidget(window.log_list->item(row)));
+}
+
+void flush_deferred_deletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Answers the next message box that opens with `button`.
+void answer_next_box(QMessageBox::StandardButton button)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            if (button == QMessageBox::NoButton)
+                box->reject();
+            else
+                box->button(button)->click();
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+void TestMainWindow::initTestCase()
+{
+    qApp->setStyleSheet(get_global_style());
+}
+
+void TestMainWindow::starts_empty()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Korvane"));
+    QCOMPARE(window.size(), QSize(1000, 700));
+    QCOMPARE(window.minimumWidth(), 800);
+    QCOMPARE(window.stack->currentIndex(), 0);
+    QCOMPARE(window.btn_mappings->property("active").toBool(), true);
+    QCOMPARE(window.btn_monitor->property("active").toBool(), false);
+    QCOMPARE(window.status_label->text(), QStringLiteral("Initializing..."));
+    QVERIFY(window.status_label->toolTip().isEmpty());
+    QVERIFY(window.status_label->styleSheet().contains(active_theme.CLR_MUTED));
+    QVERIFY(window.retry_btn->isHidden());
+    QCOMPARE(window.mapping_list->count(), 0);
+    QCOMPARE(window.log_list->count(), 0);
+    QCOMPARE(window.sidebar->objectName(), QStringLiteral("Sidebar"));
+    QCOMPARE(window.sidebar->width(), 200);
+}
+
+void TestMainWindow::switch_tab_highlights_button()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QColor accent(active_theme.CLR_ACCENT);
+    auto fill = [](QPushButton *button) { return button->grab().toImage().pixelColor(4, button->height() / 2); };
+    QCOMPARE(fill(window.btn_mappings), accent);
+
+    window.btn_monitor->click();
+    QCOMPARE(window.stack->currentIndex(), 1);
+    QCOMPARE(window.btn_monitor->property("active").toBool(), true);
+    QCOMPARE(window.btn_mappings->property("active").toBool(), false);
+    QCOMPARE(fill(window.btn_monitor), accent);
+    QVERIFY(fill(window.btn_mappings) != accent);
+
+    window.btn_mappings->click();
+    QCOMPARE(window.stack->currentIndex(), 0);
+    QCOMPARE(fill(window.btn_mappings), accent);
+}
+
+void TestMainWindow::status_rows_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("retry_shown");
+    const Theme &t = active_theme;
+    QTest::newRow("failed") << "failed" << QStringList() << t.CLR_DANGER << "MIDI unavailable"
+                            << "CoreMIDI failed to initialize. Click Retry to try again." << true;
+    QTest::newRow("failed with a name") << "failed" << QStringList{"Pad A"} << t.CLR_DANGER
+                                        << "MIDI unavailable"
+                                        << "CoreMIDI failed to initialize. Click Retry to try again." << true;
+    QTest::newRow("retrying") << "retrying" << QStringList{"Pad A"} << t.CLR_WARNING << "Retrying MIDI..."
+                              << "CoreMIDI is being re-initialized..." << false;
+    QTest::newRow("ready, none") << "ready" << QStringList() << t.CLR_WARNING << "Searching for devices..."
+                                 << "MIDI is ready. Plug in a device to get started." << false;
+    QTest::newRow("ready, one") << "ready" << QStringList{"Pad A"} << t.CLR_SUCCESS << "1 device connected"
+                                << "Pad A" << false;
+    QTest::newRow("ready, two") << "ready" << QStringList{"Pad A", "Keys"} << t.CLR_SUCCESS
+                                << "2 devices connected" << "Pad A, Keys" << false;
+    QTest::newRow("unknown status") << "odd" << QStringList{"Pad A"} << t.CLR_SUCCESS
+                                    << "1 device connected" << "Pad A" << false;
+}
+
+void TestMainWindow::status_rows()
+{
+    QFETCH(QString, status);
+    QFETCH(QStringList, names);
+    QFETCH(QString, colour);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    QFETCH(bool, retry_shown);
+    MainWindow window;
+    window.update_midi_status(status, names);
+    QCOMPARE(window.status_label->text(), text);
+    QCOMPARE(window.status_label->toolTip(), tip);
+    QCOMPARE(window.status_dot->text(), QStringLiteral("●"));
+    QCOMPARE(window.status_dot->styleSheet().simplified(), QStringLiteral("color: %1; font-size: 16px;").arg(colour));
+    QCOMPARE(window.status_label->styleSheet().simplified(), QStringLiteral("color: %1; font-weight: 500;").arg(colour));
+    QCOMPARE(!window.retry_btn->isHidden(), retry_shown);
+}
+
+void TestMainWindow::retry_button_comes_and_goes()
+{
+    MainWindow window;
+    window.update_midi_status("failed", {"Pad A"});
+    QVERIFY(!window.retry_btn->isHidden());
+    window.update_midi_status("ready", {"Pad A"});
+    QVERIFY(window.retry_btn->isHidden());
+    QCOMPARE(window.status_label->text(), QStringLiteral("1 device connected"));
+}
+
+void TestMainWindow::retry_and_add_emit()
+{
+    MainWindow window;
+    QSignalSpy retry(&window, &MainWindow::retry_midi_requested);
+    QSignalSpy add(&window, &MainWindow::add_mapping_requested);
+    window.update_midi_status("failed", {});
+    window.retry_btn->click();
+    window.add_btn->click();
+    QCOMPARE(retry.count(), 1);
+    QCOMPARE(add.count(), 1);
+}
+
+void TestMainWindow::log_keeps_newest_hundred()
+{
+    MainWindow window;
+    QPointer<MonitorEventCard> first;
+    for (int i = 0; i <= MainWindow::LOG_LIMIT; ++i) {
+        window.add_log_entry(176, i, 64, "12:00:00", "Pad A");
+        if (i == 0)
+            first = log_card_at(window, 0);
+    }
+    QCOMPARE(window.log_list->count(), 100);
+    QCOMPARE(log_card_at(window, 0)->info_label->text(), QStringLiteral("CC#100"));
+    QCOMPARE(log_card_at(window, 99)->info_label->text(), QStringLiteral("CC#1"));
+    QCOMPARE(window.log_list->item(0)->sizeHint(), QSize(0, 44));
+    flush_deferred_deletes();
+    QVERIFY(first.isNull());
+    QVERIFY(window.midi_led->is_lit());
+}
+
+void TestMainWindow::clear_log_then_one_event()
+{
+    MainWindow window;
+    for (int i = 0; i < 5; ++i)
+        window.add_log_entry(144, 60, 100, "12:00:00", "Pad A");
+    window.clear_log_btn->click();
+    QCOMPARE(window.log_list->count(), 0);
+    window.add_log_entry(128, 60, 0, "12:00:01", "Pad A");
+    QCOMPARE(window.log_list->count(), 1);
+    QCOMPARE(log_card_at(window, 0)->badge_label->text(), QStringLiteral("NOTE OFF"));
+}
+
+void TestMainWindow::render_mappings_marks_invalid()
+{
+    MainWindow window;
+    window.render_mappings({});
+    QCOMPARE(window.mapping_list->count(), 0);
+
+    window.render_mappings(sample_mappings(4), {{2, false}, {1, true}, {9, false}, {-1, false}});
+    QCOMPARE(window.mapping_list->count(), 4);
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(card_at(window, row)->warning_label != nullptr, row == 2);
+        QCOMPARE(card_at(window, row)->name_label->text(), QStringLiteral("Mapping %1").arg(row));
+        QCOMPARE(window.mapping_list->item(row)->sizeHint(), QSize(0, 90));
+    }
+
+    window.render_mappings(sample_mappings(2));
+    QCOMPARE(window.mapping_list->count(), 2);
+    QVERIFY(card_at(window, 0)->warning_label == nullptr);
+}
+
+void TestMainWindow::render_mappings_survives_bad_records()
+{
+    MainWindow window;
+    MappingList mappings = sample_mappings(1);
+    mappings.push_back({100, Json::parse(R"({"trigger": "sixty", "cc_min": "x", "name": 3})")});
+    mappings.push_back({101, Json::parse(R"({"type": "NOTE OFF", "trigger": 300})")});
+    mappings.push_back({102, Json::parse(R"({"type": 7, "trigger": -5, "device": false})")});
+    mappings.push_back({103, Json::array()});
+    mappings.push_back({104, Json()});
+    mappings.push_back({105, Json::parse(R"({"type": "CC", "trigger": 1e12, "cc_max": 3.5})")});
+    window.render_mappings(mappings);
+    QCOMPARE(window.mapping_list->count(), 7);
+    QCOMPARE(card_at(window, 1)->chip_label->text(), QStringLiteral("Note On 0 (C-1)"));
+    QCOMPARE(card_at(window, 2)->chip_label->text(), QStringLiteral("Note Off 300 (C24)"));
+    QCOMPARE(card_at(window, 6)->name_label->text(), QStringLiteral("Untitled"));
+}
+
+void TestMainWindow::card_signals_carry_index_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("test") << 0;
+    QTest::newRow("edit") << 1;
+}
+
+void TestMainWindow::card_signals_carry_index()
+{
+    QFETCH(int, button);
+    MainWindow window;
+    window.render_mappings(sample_mappings(3));
+    QSignalSpy test_spy(&window, &MainWindow::test_mapping_requested);
+    QSignalSpy edit_spy(&window, &MainWindow::edit_mapping_requested);
+    QSignalSpy lock_spy(&window, &MainWindow::toggle_device_lock_requested);
+    MappingCard *card = card_at(window, 2);
+    (button == 0 ? card->test_btn : card->edit_btn)->click();
+    QSignalSpy &spy = button == 0 ? test_spy : edit_spy;
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 2);
+    QCOMPARE(test_spy.count() + edit_spy.count(), 1);
+
+    card_at(window, 1)->lock_btn->click();
+    QTRY_COMPARE_WITH_TIMEOUT(lock_spy.count(), 1, 5000);
+    QCOMPARE(lock_spy.at(0).at(0).toInt(), 1);
+}
+
+void TestMainWindow::scroll_position_kept_on_redraw_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("scrolled");
+    QTest::newRow("scrolled down, same list") << 40 << 40 << 1000;
+    QTest::newRow("scrolled down, shorter list") << 40 << 12 << 1000;
+    QTest::newRow("at the top") << 40 << 40 << 0;
+}
+
+void TestMainWindow::scroll_position_kept_on_redraw()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, scrolled);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.render_mappings(sample_mappings(before));
+    QScrollBar *bar = window.mapping_list->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 1000);
+    bar->setValue(scrolled);
+
+    window.render_mappings(sample_mappings(after));
+    if (after == before) {
+        QTRY_COMPARE(bar->value(), scrolled);
+        QTest::qWait(50);
+        QCOMPARE(bar->value(), scrolled);
+    } else {
+        // Clamped to what the shorter list allows at the moment of the restore.
+        QTRY_VERIFY(bar->value() > 0);
+        QVERIFY(bar->maximum() < scrolled);
+        QVERIFY(bar->value() <= bar->maximum());
+    }
+}
+
+void TestMainWindow::delete_confirmation_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("emitted");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    QTest::newRow("closed") << int(QMessageBox::NoButton) << false;
+}
+
+void TestMainWindow::delete_confirmation()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, emitted);
+    MainWindow window;
+    window.show();
+    window.render_mappings(sample_mappings(3));
+    QSignalSpy spy(&window, &MainWindow::delete_mapping_requested);
+    QString title;
+    QString text;
+    auto *peek = new QTimer(&window);
+    connect(peek, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+        }
+    });
+    peek->start(5);
+    answer_next_box(static_cast<QMessageBox::StandardButton>(answer));
+    card_at(window, 1)->delete_btn->click();
+    QCOMPARE(title, QStringLiteral("Delete Mapping"));
+    QCOMPARE(text, QStringLiteral("Are you sure you want to delete this mapping?"));
+    QCOMPARE(spy.count(), emitted ? 1 : 0);
+    if (emitted)
+        QCOMPARE(spy.at(0).at(0).toInt(), 1);
+}
+
+void TestMainWindow::sending_card_outlives_redraw()
+{
+    MainWindow window;
+    window.render_mappings(sample_mappings(3));
+    QPointer<MappingCard> sender = card_at(window, 0);
+    QPointer<MappingCard> other = card_at(window, 1);
+    bool alive_in_handler = false;
+    connect(&window, &MainWindow::edit_mapping_requested, this, [&] {
+        window.render_mappings(sample_mappings(2));
+        QCoreApplication::processEvents();
+        alive_in_handler = !sender.isNull();
+    });
+    sender->edit_btn->click();
+    QVERIFY(alive_in_handler);
+    QVERIFY(!sender.isNull());
+    QCOMPARE(window.mapping_list->count(), 2);
+    flush_deferred_deletes();
+    QVERIFY(sender.isNull());
+    QVERIFY(other.isNull());
+}
+
+void TestMainWindow::sending_card_outlives_redraw_in_nested_loop()
+{
+    // A redraw that happens while a question box spins its own event loop must not destroy
+    // the card whose click opened the box.
+    MainWindow window;
+    window.render_mappings(sample_mappings(3));
+    QPointer<MappingCard> sender = card_at(window, 2);
+    QPointer<MappingCard> other = card_at(window, 0);
+    bool alive_after_nested = false;
+    bool other_gone_in_nested = false;
+    connect(&window, &MainWindow::test_mapping_requested, this, [&] {
+        QEventLoop nested;
+        QTimer::singleShot(0, &window, [&] {
+            window.render_mappings(sample_mappings(1));
+            QTimer::singleShot(20, &nested, [&] {
+                other_gone_in_nested = other.isNull();
+                nested.quit();
+            });
+        });
+        nested.exec();
+        alive_after_nested = !sender.isNull() && sender->test_btn != nullptr;
+    });
+    sender->test_btn->click();
+    QVERIFY(other_gone_in_nested);
+    QVERIFY(alive_after_nested);
+    QVERIFY(!sender.isNull());
+    QTRY_VERIFY(sender.isNull());
+    QCOMPARE(window.mapping_list->count(), 1);
+}
+
+void TestMainWindow::close_hides_and_show_normal_returns()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.close());
+    QVERIFY(window.isHidden());
+
+    window.show_normal();
+    QVERIFY(window.isVisible());
+
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    window.show_normal();
+    QTRY_VERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
