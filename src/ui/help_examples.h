@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct HelpExample {
+    QString label;
+    QString code;
+};
+
+struct HelpSection {
+    QString category;
+    QString description;
+    QList<HelpExample> examples;
+};
+
+// The ready-made snippets of the editor's guidance panel, in the order shown.
+extern const QList<HelpSection> HELP_EXAMPLES;
