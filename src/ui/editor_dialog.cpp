@@ -1,0 +1,558 @@
+#include "editor_dialog.h"
+
+#include "ui/dropdown_button.h"
+#include "ui/focus_clear_filter.h"
+#include "ui/help_panel.h"
+#include "ui/theme.h"
+#include "utils/applescript.h"
+#include "utils/keyboard.h"
+#include "utils/midi_message.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+const QString NO_DEVICE = QStringLiteral("None");
+const QString LEARN_TEXT = QStringLiteral("👂 MIDI Learn");
+const QString RECORD_TEXT = QStringLiteral("👂 Record Keyboard Shortcut");
+constexpr int VALIDATION_DELAY_MS = 800;
+constexpr int FLASH_MS = 1000;
+constexpr int MAX_ERROR_CHARS = 80;
+
+const QStringList KEYWORDS{
+    QStringLiteral("tell"),     QStringLiteral("set "),     QStringLiteral("get "),
+    QStringLiteral("display"),  QStringLiteral("do shell script"), QStringLiteral("say "),
+    QStringLiteral("activate"), QStringLiteral("quit"),     QStringLiteral("open"),
+    QStringLiteral("close"),    QStringLiteral("delay"),    QStringLiteral("repeat"),
+    QStringLiteral("if "),      QStringLiteral("return"),   QStringLiteral("log "),
+    QStringLiteral("key code"), QStringLiteral("keystroke"), QStringLiteral("click"),
+    QStringLiteral("select"),   QStringLiteral("volume"),   QStringLiteral("brightness"),
+};
+
+QString active_button_style(const QString &background)
+{
+    return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; "
+                          "border-radius: 6px; padding: 8px 12px; font-weight: 600; }")
+        .arg(background);
+}
+
+bool is_whole_number(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    return whole.match(text).hasMatch();
+}
+
+// The trigger text as Save Mapping accepts it: empty, or a whole number from 0 to 127.
+std::optional<int> acceptable_trigger(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = trimmed.toInt(&ok, 10);
+    if (!is_whole_number(trimmed) || !ok || value < 0 || value > 127)
+        return std::nullopt;
+    return value;
+}
+
+// The form drops hidden rows from its layout, so a widget that comes and goes with
+// the trigger type sits in a holder that keeps its space while it is hidden.
+QWidget *size_keeper(QWidget *widget, Qt::Alignment alignment = {})
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    widget->hide();
+
+    auto *holder = new QWidget;
+    auto *layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(widget, 0, alignment);
+    return holder;
+}
+
+} // namespace
+
+MappingEditorDialog::MappingEditorDialog(QWidget *parent, const std::optional<Json> &mapping_data,
+                                         const QStringList &connected_devices)
+    : QDialog(parent), _connected_devices(connected_devices),
+      _focus_filter(new FocusClearFilter(this))
+{
+    // A record without any key opens as a new mapping.
+    const bool has_record = mapping_data && mapping_data->is_object() && !mapping_data->empty();
+    _base_title = has_record ? QStringLiteral("Edit Mapping") : QStringLiteral("New Mapping");
+    setWindowTitle(_base_title);
+    setMinimumWidth(950);
+    connect(this, &MappingEditorDialog::_validation_done, this,
+            &MappingEditorDialog::_apply_validation_result);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    val_timer = new QTimer(this);
+    val_timer->setSingleShot(true);
+    val_timer->setInterval(VALIDATION_DELAY_MS);
+    connect(val_timer, &QTimer::timeout, this, &MappingEditorDialog::perform_validation);
+
+    outer->addWidget(_build_form_panel(), 1);
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::VLine);
+    divider->setObjectName(QStringLiteral("DividerLine"));
+    outer->addWidget(divider);
+    outer->addWidget(_build_help_panel(), 1);
+
+    if (has_record)
+        _load_mapping(*mapping_data);
+    resize(1050, 700);
+}
+
+QWidget *MappingEditorDialog::_build_form_panel()
+{
+    auto *panel = new QWidget;
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(25, 25, 25, 25);
+    column->setSpacing(16);
+
+    auto *title = new QLabel(QStringLiteral("Mapping Details"));
+    title->setObjectName(QStringLiteral("SectionTitle"));
+    column->addWidget(title);
+
+    _form = new QFormLayout;
+    _form->setSpacing(12);
+    _form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _build_form_rows(_form);
+    column->addLayout(_form);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_btn = new QPushButton(QStringLiteral("Cancel"));
+    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
+    test_btn = new QPushButton(QStringLiteral("Test Script"));
+    test_btn->setToolTip(QStringLiteral("Run this AppleScript right now to test it"));
+    connect(test_btn, &QPushButton::clicked, this, &MappingEditorDialog::_test_script);
+    save_btn = new QPushButton(QStringLiteral("Save Mapping"));
+    save_btn->setObjectName(QStringLiteral("PrimaryButton"));
+    connect(save_btn, &QPushButton::clicked, this, &MappingEditorDialog::_save_mapping);
+    buttons->addWidget(cancel_btn);
+    buttons->addWidget(test_btn);
+    buttons->addWidget(save_btn);
+    column->addLayout(buttons);
+    return panel;
+}
+
+void MappingEditorDialog::_build_form_rows(QFormLayout *form)
+{
+    name_input = new QLineEdit;
+    name_input->setPlaceholderText(QStringLiteral("e.g., Toggle Play/Pause"));
+    name_input->installEventFilter(_focus_filter);
+    connect(name_input, &QLineEdit::textChanged, this, &MappingEditorDialog::_update_title);
+    form->addRow(QStringLiteral("Description:"), name_input);
+
+    device_input = new DropdownButton;
+    device_input->addItems(QStringList{NO_DEVICE} + _connected_devices);
+    device_input->setCurrentText(NO_DEVICE);
+    form->addRow(QStringLiteral("Device:"), device_input);
+
+    type_input = new DropdownButton;
+    type_input->addItems({TRIGGER_NOTE_ON, TRIGGER_NOTE_OFF, TRIGGER_CC});
+    type_input->setCurrentText(TRIGGER_NOTE_ON);
+    connect(type_input, &DropdownButton::currentTextChanged, this,
+            &MappingEditorDialog::_on_type_changed);
+    form->addRow(QStringLiteral("Trigger Type:"), type_input);
+
+    auto *trigger_row = new QWidget;
+    auto *trigger_layout = new QHBoxLayout(trigger_row);
+    trigger_layout->setContentsMargins(0, 0, 0, 0);
+    trigger_layout->setSpacing(8);
+    trigger_input = new QLineEdit;
+    trigger_input->setPlaceholderText(QStringLiteral("Click 'MIDI Learn' and push button/knob"));
+    trigger_input->installEventFilter(_focus_filter);
+    learn_btn = new QPushButton(LEARN_TEXT);
+    learn_btn->setObjectName(QStringLiteral("PrimaryButton"));
+    learn_btn->setCheckable(true);
+    learn_btn->setFixedWidth(140);
+    // Whoever changes the button's state (a click, a reset, a capture) writes the flag here.
+    connect(learn_btn, &QPushButton::toggled, this, [this](bool on) { _learning = on; });
+    connect(learn_btn, &QPushButton::clicked, this, &MappingEditorDialog::toggle_learn);
+    trigger_layout->addWidget(trigger_input);
+    trigger_layout->addWidget(learn_btn);
+    form->addRow(QStringLiteral("MIDI Trigger:"), trigger_row);
+
+    trigger_error_label = new QLabel;
+    trigger_error_label->setWordWrap(true);
+    form->addRow(QString(), trigger_error_label);
+    form->setRowVisible(trigger_error_label, false);
+    connect(trigger_input, &QLineEdit::textChanged, this,
+            [this] { _form->setRowVisible(trigger_error_label, false); });
+
+    cc_range_row = new QWidget;
+    auto *range_layout = new QHBoxLayout(cc_range_row);
+    range_layout->setContentsMargins(0, 0, 0, 0);
+    range_layout->setSpacing(8);
+    cc_min_input = new QSpinBox;
+    cc_max_input = new QSpinBox;
+    for (QSpinBox *box : {cc_min_input, cc_max_input}) {
+        box->setRange(0, 127);
+        box->installEventFilter(_focus_filter);
+    }
+    cc_min_input->setValue(0);
+    cc_max_input->setValue(127);
+    range_layout->addWidget(new QLabel(QStringLiteral("Min:")));
+    range_layout->addWidget(cc_min_input);
+    range_layout->addWidget(new QLabel(QStringLiteral("Max:")));
+    range_layout->addWidget(cc_max_input);
+    range_layout->addStretch();
+    _cc_range_label = new QLabel(QStringLiteral("Value Range:"));
+    form->addRow(size_keeper(_cc_range_label, Qt::AlignRight | Qt::AlignVCenter),
+                 size_keeper(cc_range_row));
+
+    pass_value_cb = new QCheckBox(QStringLiteral("Pass MIDI value into script as midi_value variable"));
+    pass_value_cb->setChecked(true);
+    form->addRow(QString(), size_keeper(pass_value_cb));
+
+    script_input = new QTextEdit;
+    script_input->setAcceptRichText(false);
+    script_input->setMinimumHeight(120);
+    script_input->setPlaceholderText(QStringLiteral(R"(tell application "Spotify" to playpause)"));
+    connect(script_input, &QTextEdit::textChanged, this,
+            &MappingEditorDialog::start_validation_timer);
+    form->addRow(QStringLiteral("AppleScript:"), script_input);
+
+    status_label = new QLabel(QStringLiteral("Syntax: Pending..."));
+    status_label->setObjectName(QStringLiteral("StatusLabel"));
+    status_label->setWordWrap(true);
+    status_label->setFixedHeight(36);
+    form->addRow(QString(), status_label);
+
+    shortcut_btn = new QPushButton(RECORD_TEXT);
+    shortcut_btn->setObjectName(QStringLiteral("PrimaryButton"));
+    shortcut_btn->setCheckable(true);
+    shortcut_btn->setFixedWidth(230);
+    connect(shortcut_btn, &QPushButton::clicked, this, &MappingEditorDialog::toggle_recording);
+    form->addRow(QString(), shortcut_btn);
+
+    auto *note = new QLabel(QStringLiteral(
+        "Note: Some macOS system shortcuts (e.g. screenshots, Mission Control) are intercepted "
+        "by the OS and cannot be captured here. Enter these manually using the key codes in the "
+        "guidance section."));
+    note->setWordWrap(true);
+    note->setMinimumHeight(48);
+    note->setObjectName(QStringLiteral("MutedNote"));
+    form->addRow(QString(), note);
+}
+
+QScrollArea *MappingEditorDialog::_build_help_panel()
+{
+    return new HelpPanel;
+}
+
+void MappingEditorDialog::_load_mapping(const Json &mapping)
+{
+    name_input->setText(record_text(mapping, "name"));
+
+    const QString device = record_text(mapping, "device");
+    if (!device.isEmpty() && !_connected_devices.contains(device))
+        device_input->addItems({device});
+    device_input->setCurrentText(device.isEmpty() ? NO_DEVICE : device);
+
+    const QString type = record_text(mapping, "type", TRIGGER_NOTE_ON);
+    type_input->setCurrentText(type);
+
+    _loaded_trigger = record_int(mapping, "trigger");
+    trigger_input->setText(_loaded_trigger ? QString::number(*_loaded_trigger) : QString());
+    cc_min_input->setValue(record_int(mapping, "cc_min").value_or(0));
+    cc_max_input->setValue(record_int(mapping, "cc_max").value_or(127));
+    pass_value_cb->setChecked(record_bool(mapping, "pass_value", true));
+    script_input->setPlainText(record_text(mapping, "script"));
+
+    _on_type_changed(type);
+    perform_validation();
+}
+
+bool MappingEditorDialog::is_learning() const
+{
+    return _learning.load();
+}
+
+QString MappingEditorDialog::trigger_problem() const
+{
+    const QString text = trigger_input->text().trimmed();
+    if (acceptable_trigger(text))
+        return QString();
+    if (!is_whole_number(text))
+        return QStringLiteral("The MIDI trigger must be a whole number, such as 36.");
+    return QStringLiteral("The MIDI trigger must be a number from 0 to 127.");
+}
+
+std::optional<Json> MappingEditorDialog::get_data() const
+{
+    const QString type = type_input->currentText();
+    const QString device = device_input->currentText() == NO_DEVICE ? QString()
+                                                                   : device_input->currentText();
+    const int trigger =
+        acceptable_trigger(trigger_input->text()).value_or(_loaded_trigger.value_or(0));
+
+    Json record = Json::object();
+    record["name"] = name_input->text().toStdString();
+    record["type"] = type.toStdString();
+    record["trigger"] = trigger;
+    record["script"] = script_input->toPlainText().toStdString();
+    record["device"] = device.toStdString();
+    record["device_locked"] = !device.isEmpty();
+    if (type == TRIGGER_CC) {
+        record["cc_min"] = cc_min_input->value();
+        record["cc_max"] = cc_max_input->value();
+        record["pass_value"] = pass_value_cb->isChecked();
+    }
+    return record;
+}
+
+void MappingEditorDialog::_save_mapping()
+{
+    const QString problem = trigger_problem();
+    if (!problem.isEmpty()) {
+        _show_trigger_problem(problem);
+        return;
+    }
+    accept();
+}
+
+void MappingEditorDialog::_show_trigger_problem(const QString &problem)
+{
+    trigger_error_label->setText(problem);
+    trigger_error_label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 11px;").arg(active_theme.CLR_DANGER));
+    _form->setRowVisible(trigger_error_label, true);
+    trigger_input->setFocus();
+    trigger_input->selectAll();
+}
+
+void MappingEditorDialog::update_device_list(const QStringList &connected_devices)
+{
+    const QString remembered = device_input->currentText();
+    _connected_devices = connected_devices;
+    device_input->clear();
+    QStringList items = QStringList{NO_DEVICE} + _connected_devices;
+    if (!remembered.isEmpty() && remembered != NO_DEVICE && !_connected_devices.contains(remembered))
+        items.append(remembered);
+    device_input->addItems(items);
+    device_input->setCurrentText(items.contains(remembered) ? remembered : NO_DEVICE);
+}
+
+void MappingEditorDialog::set_device(const QString &device_name)
+{
+    if (!device_name.isEmpty() && !_connected_devices.contains(device_name)) {
+        _connected_devices.append(device_name);
+        device_input->addItems({device_name});
+    }
+    device_input->setCurrentText(device_name.isEmpty() ? NO_DEVICE : device_name);
+}
+
+void MappingEditorDialog::_update_title()
+{
+    const QString name = name_input->text().trimmed();
+    setWindowTitle(name.isEmpty() ? _base_title
+                                  : _base_title + QStringLiteral(" — ") + name);
+}
+
+void MappingEditorDialog::_on_type_changed(const QString &text)
+{
+    const bool is_cc = text == TRIGGER_CC;
+    cc_range_row->setVisible(is_cc);
+    _cc_range_label->setVisible(is_cc);
+    pass_value_cb->setVisible(is_cc);
+}
+
+void MappingEditorDialog::toggle_learn()
+{
+    if (!learn_btn->isChecked()) {
+        reset_learn_button();
+        return;
+    }
+    learn_btn->setText(QStringLiteral("🔴 Listening..."));
+    learn_btn->setStyleSheet(active_button_style(active_theme.CLR_DANGER));
+}
+
+void MappingEditorDialog::reset_learn_button()
+{
+    learn_btn->setChecked(false);
+    learn_btn->setText(LEARN_TEXT);
+    learn_btn->setStyleSheet(QString());
+}
+
+void MappingEditorDialog::flash_capture_success()
+{
+    learn_btn->setText(QStringLiteral("✓ Captured!"));
+    learn_btn->setStyleSheet(active_button_style(active_theme.CLR_SUCCESS));
+    QTimer::singleShot(FLASH_MS, this, &MappingEditorDialog::reset_learn_button);
+}
+
+void MappingEditorDialog::start_validation_timer()
+{
+    val_timer->start();
+}
+
+void MappingEditorDialog::_set_status(const QString &text, const QString &colour,
+                                      const QString &tooltip)
+{
+    status_label->setText(text);
+    status_label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(colour));
+    status_label->setToolTip(tooltip);
+}
+
+void MappingEditorDialog::perform_validation()
+{
+    const QString script = script_input->toPlainText();
+    if (script.trimmed().isEmpty()) {
+        _set_status(QStringLiteral("Syntax: Empty"), active_theme.CLR_MUTED);
+        return;
+    }
+    _set_status(QStringLiteral("Syntax: Checking..."), active_theme.CLR_MUTED);
+
+    // The thread holds only copies and a guard; a result for a closed editor is dropped.
+    try {
+        std::thread([editor = QPointer<MappingEditorDialog>(this), script]() mutable {
+            const ScriptResult result = validate_applescript(script);
+            QCoreApplication *app = QCoreApplication::instance();
+            if (!app)
+                return;
+            QMetaObject::invokeMethod(
+                app,
+                [editor = std::move(editor), script, result] {
+                    if (editor)
+                        emit editor->_validation_done(script, result.success,
+                                                      result.success ? QString() : result.text);
+                },
+                Qt::QueuedConnection);
+        }).detach();
+    } catch (const std::system_error &error) {
+        _apply_validation_result(script, false, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void MappingEditorDialog::_apply_validation_result(const QString &script, bool valid,
+                                                   const QString &error)
+{
+    const QString text = script.trimmed().toLower();
+    if (valid) {
+        const bool useful = std::any_of(KEYWORDS.begin(), KEYWORDS.end(),
+                                        [&text](const QString &word) { return text.contains(word); });
+        if (useful) {
+            _set_status(QStringLiteral("✓ AppleScript Syntax Valid"), active_theme.CLR_SUCCESS);
+        } else {
+            _set_status(QStringLiteral("⚠️ Valid syntax, but may not do anything useful"),
+                        active_theme.CLR_WARNING,
+                        QStringLiteral("This script compiled successfully but doesn't contain any "
+                                       "recognisable AppleScript commands. It may fail at runtime."));
+        }
+        return;
+    }
+    if (text.contains(QStringLiteral("tell application \""))) {
+        _set_status(QStringLiteral("⚠️ Syntax could not be fully verified"),
+                    active_theme.CLR_WARNING,
+                    QStringLiteral("Scripts targeting specific applications cannot always be "
+                                   "verified for syntax. The script may still work correctly at "
+                                   "runtime."));
+        return;
+    }
+    const QString shown =
+        error.size() > MAX_ERROR_CHARS ? error.left(MAX_ERROR_CHARS) + QStringLiteral("...") : error;
+    _set_status(QStringLiteral("✗ ") + shown, active_theme.CLR_DANGER, error);
+}
+
+void MappingEditorDialog::_test_script()
+{
+    const QString script = script_input->toPlainText().trimmed();
+    if (!script.isEmpty())
+        run_applescript_async(script);
+}
+
+void MappingEditorDialog::toggle_recording()
+{
+    if (!shortcut_btn->isChecked()) {
+        stop_recording();
+        return;
+    }
+    is_recording = true;
+    shortcut_btn->setText(QStringLiteral("🔴 Recording..."));
+    shortcut_btn->setStyleSheet(active_button_style(active_theme.CLR_DANGER));
+    QApplication::instance()->installEventFilter(this);
+}
+
+void MappingEditorDialog::stop_recording()
+{
+    is_recording = false;
+    QApplication::instance()->removeEventFilter(this);
+    shortcut_btn->setChecked(false);
+    shortcut_btn->setText(RECORD_TEXT);
+    shortcut_btn->setStyleSheet(QString());
+}
+
+void MappingEditorDialog::flash_shortcut_success()
+{
+    is_recording = false;
+    QApplication::instance()->removeEventFilter(this);
+    shortcut_btn->setChecked(false);
+    shortcut_btn->setText(QStringLiteral("✓ Captured!"));
+    shortcut_btn->setStyleSheet(active_button_style(active_theme.CLR_SUCCESS));
+    QTimer::singleShot(FLASH_MS, this, &MappingEditorDialog::stop_recording);
+}
+
+bool MappingEditorDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!is_recording || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+
+    const auto *key_event = static_cast<QKeyEvent *>(event);
+    if (key_event->key() == Qt::Key_Escape) {
+        stop_recording();
+        return true;
+    }
+    const std::optional<int> code = qt_to_applescript_key(key_event->key());
+    if (!code)
+        return QDialog::eventFilter(watched, event);
+    _record_shortcut(*code, key_event->modifiers());
+    flash_shortcut_success();
+    return true;
+}
+
+void MappingEditorDialog::_record_shortcut(int code, Qt::KeyboardModifiers modifiers)
+{
+    // On macOS Qt reports Command as Control and Control as Meta.
+    const std::pair<Qt::KeyboardModifier, const char *> names[] = {
+        {Qt::ControlModifier, "command down"},
+        {Qt::AltModifier, "option down"},
+        {Qt::ShiftModifier, "shift down"},
+        {Qt::MetaModifier, "control down"},
+    };
+    QStringList held;
+    for (const auto &[modifier, name] : names) {
+        if (modifiers.testFlag(modifier))
+            held.append(QString::fromLatin1(name));
+    }
+    QString script =
+        QStringLiteral("tell application \"System Events\" to key code %1").arg(code);
+    if (!held.isEmpty())
+        script += QStringLiteral(" using {") + held.join(QStringLiteral(", ")) + QLatin1Char('}');
+    script_input->setPlainText(script);
+}
