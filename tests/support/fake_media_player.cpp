@@ -1,0 +1,30 @@
+#include "fake_media_player.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+bool FakeMediaPlayer::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
+{
+    const QList<QVariant> args = message.arguments();
+    if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties")) {
+        if (args.size() < 2 || args[1].toString() != QLatin1String("Volume"))
+            return false;
+        if (message.member() == QLatin1String("Get")) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(volume))));
+            return true;
+        }
+        if (message.member() == QLatin1String("Set") && args.size() == 3) {
+            volume = args[2].value<QDBusVariant>().variant().toDouble();
+            calls << QStringLiteral("Volume=%1").arg(volume);
+            connection.send(message.createReply());
+            return true;
+        }
+        return false;
+    }
+    calls << message.member();
+    connection.send(message.createReply());
+    return true;
+}
+
+QString FakeMediaPlayer::introspect(const QString &) const { return {}; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDBusVirtualObject>
+#include <QStringList>
+
+// Stands in for a media player's MPRIS object: records method calls and keeps a Volume property.
+class FakeMediaPlayer : public QDBusVirtualObject {
+    Q_OBJECT
+
+public:
+    QStringList calls;  // "PlayPause", "Next", "Quit", "Volume=0.5", ...
+    double volume = 0.25;
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
+    QString introspect(const QString &path) const override;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DBusConnection;
+struct DBusMessage;
+
+// A private connection to the session bus through libdbus, loaded only when a script first
+// needs the bus, so scripts without D-Bus actions never pay for it.
+class DBusSession {
+public:
+    DBusSession();
+    ~DBusSession();
+    DBusSession(const DBusSession &) = delete;
+    DBusSession &operator=(const DBusSession &) = delete;
+
+    bool name_has_owner(const std::string &name);
+    std::vector<std::string> list_names();
+    void call(const std::string &service, const std::string &path, const std::string &interface,
+              const std::string &method);
+    double get_double(const std::string &service, const std::string &path, const std::string &interface,
+                      const std::string &property);
+    void set_double(const std::string &service, const std::string &path, const std::string &interface,
+                    const std::string &property, double value);
+    void notify(const std::string &app, const std::string &summary, const std::string &body);
+
+    static constexpr int kTimeoutMs = 3000;
+
+private:
+    struct Library;
+    void connect();
+    DBusMessage *new_call(const std::string &service, const std::string &path, const std::string &interface,
+                          const std::string &method);
+    // Sends and waits; gives the reply, which the caller releases with release().
+    DBusMessage *send(DBusMessage *message, const std::string &what);
+    void release(DBusMessage *message);
+
+    const Library *lib_ = nullptr;
+    DBusConnection *connection_ = nullptr;
+};

@@ -1,0 +1,180 @@
+#include "desktop_actions.h"
+
+#include "action_error.h"
+#include "child_process.h"
+#include "dbus_session.h"
+#include "desktop_entry.h"
+#include "media_player.h"
+#include "x_keyboard.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kToolTimeoutMs = 5000;
+constexpr int kServiceError = -2700;
+
+std::string trim_final_newline(std::string text)
+{
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    return text;
+}
+
+// Runs the first of several tools that exists; a tool that runs and fails is an error.
+void run_first(const std::vector<std::vector<std::string>> &choices, int timeout_ms, const std::string &what)
+{
+    for (const auto &argv : choices) {
+        const ChildProcess::Result r = ChildProcess::run(argv, timeout_ms);
+        if (!r.started)
+            continue;
+        if (r.timed_out)
+            throw ActionError(what + ": " + argv[0] + " did not finish in time.", kServiceError);
+        if (r.status != 0) {
+            std::string detail = trim_final_newline(r.err);
+            if (detail.empty())
+                detail = argv[0] + " exited with status " + std::to_string(r.status);
+            throw ActionError(what + ": " + detail, kServiceError);
+        }
+        return;
+    }
+    std::string names;
+    for (const auto &argv : choices)
+        names += (names.empty() ? "" : " or ") + argv[0];
+    throw ActionError(what + ": neither " + names + " is installed.", kServiceError);
+}
+
+} // namespace
+
+DesktopActions::DesktopActions() = default;
+DesktopActions::~DesktopActions() = default;
+
+DBusSession &DesktopActions::bus()
+{
+    if (!bus_)
+        bus_ = std::make_unique<DBusSession>();
+    return *bus_;
+}
+
+XKeyboard &DesktopActions::keyboard()
+{
+    if (!keyboard_)
+        keyboard_ = std::make_unique<XKeyboard>();
+    return *keyboard_;
+}
+
+void DesktopActions::delay(double seconds)
+{
+    timespec wait{};
+    wait.tv_sec = static_cast<time_t>(seconds);
+    wait.tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
+void DesktopActions::beep(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (keyboard().bell())
+            continue;
+        const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (tty < 0)
+            return;
+        const ssize_t ignored = write(tty, "\a", 1);
+        static_cast<void>(ignored);
+        close(tty);
+    }
+}
+
+void DesktopActions::say(const std::string &text)
+{
+    run_first({{"espeak-ng", "--", text}, {"spd-say", "-w", "--", text}}, -1, "Can’t speak");
+}
+
+void DesktopActions::notify(const std::string &text, const std::string &title, const std::string &subtitle)
+{
+    const std::string summary = title.empty() ? "Korvane" : title;
+    const std::string body = subtitle.empty() ? text : subtitle + "\n" + text;
+    bus().notify("Korvane", summary, body);
+}
+
+std::string DesktopActions::shell(const std::string &command)
+{
+    const ChildProcess::Result r = ChildProcess::run({"/bin/sh", "-c", command}, -1);
+    if (!r.started)
+        throw ActionError(std::string("Can’t run /bin/sh: ") + std::strerror(r.error), kServiceError);
+    if (r.status != 0) {
+        std::string detail = trim_final_newline(r.err);
+        if (detail.empty())
+            detail = "The command exited with a non-zero status.";
+        throw ActionError(detail, r.status);
+    }
+    return trim_final_newline(r.out);
+}
+
+void DesktopActions::open_location(const std::string &url)
+{
+    run_first({{"xdg-open", url}, {"gio", "open", url}}, kToolTimeoutMs, "Can’t open " + url);
+}
+
+void DesktopActions::activate(const std::string &app)
+{
+    std::string service;
+    try {
+        if (MediaPlayer::running(bus(), app, &service)) {
+            MediaPlayer(bus(), app).raise();
+            return;
+        }
+    } catch (const ActionError &) {
+        // No bus or a player that cannot raise itself: starting the application raises it too.
+    }
+    DesktopEntry entry;
+    if (!entry.find(app))
+        throw ActionError("Can’t get application \"" + app + "\": no desktop entry matches it.", -1728);
+    const int error = ChildProcess::start_detached(entry.command());
+    if (error != 0)
+        throw ActionError("Can’t start " + app + ": " + entry.command().front() + ": " + std::strerror(error),
+                          kServiceError);
+}
+
+void DesktopActions::quit(const std::string &app) { MediaPlayer(bus(), app).quit(); }
+
+void DesktopActions::media(const std::string &app, const std::string &command)
+{
+    MediaPlayer(bus(), app).command(command);
+}
+
+void DesktopActions::set_sound_volume(const std::string &app, int percent)
+{
+    MediaPlayer(bus(), app).set_volume(percent);
+}
+
+int DesktopActions::sound_volume(const std::string &app) { return MediaPlayer(bus(), app).volume(); }
+
+void DesktopActions::set_output_volume(int percent) { mixer_.set_volume(percent); }
+
+void DesktopActions::set_output_muted(bool muted) { mixer_.set_muted(muted); }
+
+std::pair<int, bool> DesktopActions::volume_settings() { return mixer_.settings(); }
+
+void DesktopActions::empty_trash()
+{
+    run_first({{"gio", "trash", "--empty"}}, kToolTimeoutMs, "Can’t empty the trash");
+}
+
+void DesktopActions::key_code(int code, const std::vector<std::string> &modifiers)
+{
+    keyboard().press_key_code(code, modifiers);
+}
+
+void DesktopActions::keystroke(const std::string &text, const std::vector<std::string> &modifiers)
+{
+    keyboard().type_text(text, modifiers);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "actions.h"
+
+#include <ostream>
+
+// Prints each action as one line of script, with its values worked out, instead of doing it.
+class DryRunActions : public Actions {
+public:
+    explicit DryRunActions(std::ostream &out);
+
+    void delay(double seconds) override;
+    void beep(int count) override;
+    void say(const std::string &text) override;
+    void notify(const std::string &text, const std::string &title, const std::string &subtitle) override;
+    std::string shell(const std::string &command) override;
+    void open_location(const std::string &url) override;
+    void activate(const std::string &app) override;
+    void quit(const std::string &app) override;
+    void media(const std::string &app, const std::string &command) override;
+    void set_sound_volume(const std::string &app, int percent) override;
+    int sound_volume(const std::string &app) override;
+    void set_output_volume(int percent) override;
+    void set_output_muted(bool muted) override;
+    std::pair<int, bool> volume_settings() override;
+    void empty_trash() override;
+    void key_code(int code, const std::vector<std::string> &modifiers) override;
+    void keystroke(const std::string &text, const std::vector<std::string> &modifiers) override;
+
+    // What reads of the volume give during a dry run.
+    static constexpr int kVolume = 50;
+
+private:
+    void tell(const std::string &app, const std::string &command);
+
+    std::ostream &out_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "token.h"
+
+#include <string>
+#include <vector>
+
+// Splits a script into tokens; comments and line continuations vanish here.
+class Lexer {
+public:
+    explicit Lexer(const std::u32string &source);
+
+    std::vector<Token> tokenize();
+
+private:
+    char32_t peek(std::size_t ahead = 0) const;
+    void skip_block_comment();
+    void skip_line_comment();
+    Token read_word();
+    Token read_number();
+    Token read_string(char32_t close);
+    Token read_symbol();
+
+    const std::u32string &source_;
+    std::size_t pos_ = 0;
+};

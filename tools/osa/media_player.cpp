@@ -1,0 +1,82 @@
+#include "media_player.h"
+
+#include "action_error.h"
+#include "dbus_session.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char *kPath = "/org/mpris/MediaPlayer2";
+constexpr const char *kRoot = "org.mpris.MediaPlayer2";
+constexpr const char *kPlayer = "org.mpris.MediaPlayer2.Player";
+
+} // namespace
+
+std::string MediaPlayer::service_name(const std::string &app)
+{
+    std::string element;
+    for (char c : app) {
+        if (c >= 'A' && c <= 'Z')
+            element += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
+            element += c;
+    }
+    if (element.empty())
+        return "";
+    if (element[0] >= '0' && element[0] <= '9')
+        element.insert(0, "_");
+    return std::string(kRoot) + "." + element;
+}
+
+bool MediaPlayer::running(DBusSession &bus, const std::string &app, std::string *service)
+{
+    const std::string base = service_name(app);
+    if (base.empty())
+        return false;
+    if (bus.name_has_owner(base)) {
+        *service = base;
+        return true;
+    }
+    // Players that may run twice add an instance suffix, e.g. org.mpris.MediaPlayer2.vlc.instance42.
+    for (const std::string &name : bus.list_names()) {
+        if (name.compare(0, base.size() + 1, base + ".") == 0) {
+            *service = name;
+            return true;
+        }
+    }
+    return false;
+}
+
+MediaPlayer::MediaPlayer(DBusSession &bus, const std::string &app) : bus_(bus)
+{
+    if (!running(bus, app, &service_))
+        throw ActionError(app + " got an error: Application isn't running.", -600);
+}
+
+void MediaPlayer::command(const std::string &name)
+{
+    const char *method = "PlayPause";
+    if (name == "play")
+        method = "Play";
+    else if (name == "pause")
+        method = "Pause";
+    else if (name == "stop")
+        method = "Stop";
+    else if (name == "next track")
+        method = "Next";
+    else if (name == "previous track")
+        method = "Previous";
+    bus_.call(service_, kPath, kPlayer, method);
+}
+
+void MediaPlayer::set_volume(int percent) { bus_.set_double(service_, kPath, kPlayer, "Volume", percent / 100.0); }
+
+int MediaPlayer::volume()
+{
+    return static_cast<int>(std::lround(bus_.get_double(service_, kPath, kPlayer, "Volume") * 100));
+}
+
+void MediaPlayer::quit() { bus_.call(service_, kPath, kRoot, "Quit"); }
+
+void MediaPlayer::raise() { bus_.call(service_, kPath, kRoot, "Raise"); }

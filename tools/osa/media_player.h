@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class DBusSession;
+
+// An application's media player on the session bus (MPRIS), found by its lower-cased name.
+class MediaPlayer {
+public:
+    // Throws ActionError -600 when the application has no player on the bus.
+    MediaPlayer(DBusSession &bus, const std::string &app);
+
+    // "playpause", "play", "pause", "stop", "next track" or "previous track"
+    void command(const std::string &name);
+    void set_volume(int percent);
+    int volume();
+    void quit();
+    void raise();
+
+    static std::string service_name(const std::string &app);
+    static bool running(DBusSession &bus, const std::string &app, std::string *service);
+
+private:
+    DBusSession &bus_;
+    std::string service_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// One node of a parsed script. Labeled children carry a command's named parameters.
+struct Node {
+    enum class Kind {
+        Block, Set, Copy, If, RepeatForever, RepeatTimes, RepeatWhile, RepeatUntil, RepeatRange,
+        RepeatIn, Exit, Return, Tell, Command, Binary, Unary, Coerce, Number, String, Boolean,
+        List, Record, Variable, Result, Application, Property, Item, Constant
+    };
+
+    Kind kind = Kind::Block;
+    std::string text;   // operator, command, property, class or variable name (lower case)
+    std::string raw;    // variable name as written
+    std::string label;  // a named parameter's label
+    double number = 0;
+    bool integer = false;
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::vector<Node> children;
+
+    const Node *find(const std::string &wanted) const
+    {
+        for (const Node &child : children)
+            if (child.label == wanted)
+                return &child;
+        return nullptr;
+    }
+};

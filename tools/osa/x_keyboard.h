@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+// Presses keys on the X display through XTest. libX11 and libXtst are loaded on first use,
+// so the tools start fast and run where there is no X at all.
+class XKeyboard {
+public:
+    XKeyboard();
+    ~XKeyboard();
+    XKeyboard(const XKeyboard &) = delete;
+    XKeyboard &operator=(const XKeyboard &) = delete;
+
+    void press_key_code(int mac_code, const std::vector<std::string> &modifiers);
+    void type_text(const std::string &text, const std::vector<std::string> &modifiers);
+    // Rings the X bell; false when there is no display.
+    bool bell();
+
+private:
+    struct Library;
+    void open();
+    void tap(unsigned long keysym, const std::vector<unsigned long> &held, const std::string &what);
+
+    const Library *lib_ = nullptr;
+    _XDisplay *display_ = nullptr;
+};
