@@ -67,9 +67,14 @@ void TestAbout::fixed_window()
 void TestAbout::texts()
 {
     AboutDialog dialog(nullptr);
+    dialog.show();
     QVERIFY(label_with_text(dialog, "Korvane"));
-    QVERIFY(label_with_text(dialog, "A professional utility for triggering\n"
-                                    "AppleScripts via generic MIDI hardware."));
+    const QLabel *description = label_with_text(dialog, "A professional utility for triggering\n"
+                                                        "AppleScripts via generic MIDI hardware.");
+    QVERIFY(description);
+    // Whatever the font, the whole description fits inside the fixed window.
+    QVERIFY(description->minimumSizeHint().width() <= description->width());
+    QVERIFY(description->height() >= description->heightForWidth(description->width()));
     QCOMPARE(dialog.donate_btn->text(), QStringLiteral("☕ Buy Me a Coffee"));
     QCOMPARE(dialog.donate_btn->objectName(), QStringLiteral("PrimaryButton"));
     QCOMPARE(dialog.donate_btn->toolTip(), QStringLiteral("Support development by buying a coffee!"));

@@ -54,9 +54,12 @@ AboutDialog::AboutDialog(QWidget *parent, const QString &logo_path) : QDialog(pa
         QStringLiteral("Version 1.1"),
         QStringLiteral("color: %1; font-size: 13px;").arg(active_theme.CLR_MUTED)));
     layout->addSpacing(10);
-    layout->addWidget(centred_label(QStringLiteral("A professional utility for triggering\n"
-                                                   "AppleScripts via generic MIDI hardware."),
-                                    QStringLiteral("font-size: 13px; line-height: 1.4;")));
+    QLabel *description = centred_label(QStringLiteral("A professional utility for triggering\n"
+                                                       "AppleScripts via generic MIDI hardware."),
+                                        QStringLiteral("font-size: 13px; line-height: 1.4;"));
+    // Wider fallback fonts than the macOS system font would cut the second line.
+    description->setWordWrap(true);
+    layout->addWidget(description);
     layout->addStretch();
 
     donate_btn = new QPushButton(QStringLiteral("☕ Buy Me a Coffee"));
