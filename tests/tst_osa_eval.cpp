@@ -1,5 +1,8 @@
 #include "dry_run_actions.h"
+#include "mac_key_codes.h"
 #include "osa_commands.h"
+#include "ui/help_examples.h"
+#include "utils/keyboard.h"
 
 #include <QtTest>
 
@@ -209,33 +212,81 @@ private slots:
     void recorder_lines_replay_data()
     {
         QTest::addColumn<QString>("line");
-        const int codes[] = {49, 36, 36, 48, 53, 123, 124, 126, 125, 51, 117, 115, 119, 116, 121, 0, 1, 2, 3, 4,
-                             5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                             28, 29, 31, 32, 34, 35, 37, 38, 40, 41, 45, 46, 43, 47};
+        QTest::addColumn<int>("code");
         const char *names[] = {"command down", "option down", "shift down", "control down"};
         int row = 0;
-        for (int code : codes) {
-            // Every subset of the four modifiers, in the recorder's order, over the table.
-            const int subset = row++ % 16;
-            QStringList held;
-            for (int bit = 0; bit < 4; ++bit)
-                if (subset & (1 << bit))
-                    held << QString::fromLatin1(names[bit]);
-            QString line = QStringLiteral("tell application \"System Events\" to key code %1").arg(code);
-            if (!held.isEmpty())
-                line += " using {" + held.join(", ") + "}";
-            QTest::newRow(qPrintable(line)) << line;
-        }
+        const auto add_keys = [&](int first, int last) {
+            for (int key = first; key <= last; ++key) {
+                const std::optional<int> code = qt_to_applescript_key(key);
+                if (!code)
+                    continue;
+                // Every subset of the four modifiers, in the recorder's order, spread over the table.
+                const int subset = row++ % 16;
+                QStringList held;
+                for (int bit = 0; bit < 4; ++bit)
+                    if (subset & (1 << bit))
+                        held << QString::fromLatin1(names[bit]);
+                QString line = QStringLiteral("tell application \"System Events\" to key code %1").arg(*code);
+                if (!held.isEmpty())
+                    line += " using {" + held.join(", ") + "}";
+                QTest::newRow(qPrintable(QStringLiteral("Qt key 0x%1").arg(key, 0, 16))) << line << *code;
+            }
+        };
+        add_keys(0x20, 0xff);
+        add_keys(Qt::Key_Escape, Qt::Key_Escape + 0xff);
+        QCOMPARE(row, 56);
     }
 
     void recorder_lines_replay()
     {
         QFETCH(QString, line);
+        QFETCH(int, code);
+        QVERIFY2(keysym_for_mac_key_code(code) != 0, "the key has no key on Linux");
         const Run r = run(line);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.out, line + '\n');
         const Run prefixed = run("set midi_value to 64\n" + line);
         QCOMPARE(prefixed.out, line + '\n');
+    }
+
+    void guidance_panel_snippets_run_data()
+    {
+        QTest::addColumn<QString>("snippet");
+        QTest::addColumn<QString>("line");
+        const QHash<QString, QString> with_value{
+            {"set volume output volume (midi_value / 127 * 100)", "set volume output volume 50"},
+            {"tell application \"Spotify\" to set sound volume to (midi_value / 127 * 100)",
+             "tell application \"Spotify\" to set sound volume to 50"},
+            {"display notification \"MIDI: \" & midi_value", "display notification \"MIDI: 64\""},
+        };
+        int count = 0;
+        for (const HelpSection &section : HELP_EXAMPLES) {
+            for (const HelpExample &example : section.examples) {
+                ++count;
+                if (section.category.contains(QLatin1String("Key Codes"))) {
+                    const QString line = "tell application \"System Events\" to key code " + example.code;
+                    QTest::newRow(qPrintable(example.label)) << line << line;
+                } else {
+                    QTest::newRow(qPrintable(example.label))
+                        << example.code << with_value.value(example.code, example.code);
+                }
+            }
+        }
+        QCOMPARE(count, 29);
+    }
+
+    void guidance_panel_snippets_run()
+    {
+        QFETCH(QString, snippet);
+        QFETCH(QString, line);
+        for (const QString &script : {snippet, "set midi_value to 64\n" + snippet}) {
+            std::ostringstream err;
+            QCOMPARE(osacompile_main({"-o", "/dev/null", "-e", script.toStdString()}, err), 0);
+            QCOMPARE(QString::fromStdString(err.str()), QString());
+        }
+        const Run r = run("set midi_value to 64\n" + snippet);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, line + '\n');
     }
 
     void execution_errors_data()
