@@ -1,4 +1,5 @@
 #include "ui/dropdown_button.h"
+#include "ui/elided_label.h"
 #include "ui/mapping_card.h"
 #include "ui/midi_led.h"
 #include "ui/monitor_event_card.h"
@@ -32,6 +33,9 @@ private slots:
     void dropdown_class_name_is_selectable();
     void dropdown_hover_rule_applies_data();
     void dropdown_hover_rule_applies();
+
+    void elided_label_shortens_only_when_narrow_data();
+    void elided_label_shortens_only_when_narrow();
 
     void note_name_data();
     void note_name();
@@ -226,6 +230,38 @@ void TestComponents::dropdown_hover_rule_applies()
     QTRY_VERIFY(button->underMouse());
     QCOMPARE(centre_colour(*button), hovered);
     QCOMPARE(button->grab().toImage().pixelColor(button->width() / 2, 0), hovered_border);
+}
+
+void TestComponents::elided_label_shortens_only_when_narrow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("elided");
+    const QString plain = "A controller with a very long port name indeed";
+    const QString rich = "Associated Device: <b>A controller with a very long port name</b>";
+    QTest::newRow("plain, narrow") << plain << int(Qt::PlainText) << 80 << true;
+    QTest::newRow("plain, wide") << plain << int(Qt::PlainText) << 900 << false;
+    QTest::newRow("rich, narrow") << rich << int(Qt::RichText) << 120 << true;
+    QTest::newRow("rich, wide") << rich << int(Qt::RichText) << 900 << false;
+    QTest::newRow("rich, very narrow") << rich << int(Qt::RichText) << 4 << true;
+}
+
+void TestComponents::elided_label_shortens_only_when_narrow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, format);
+    QFETCH(int, width);
+    QFETCH(bool, elided);
+    ElidedLabel label;
+    label.setTextFormat(static_cast<Qt::TextFormat>(format));
+    label.setText(text);
+    label.resize(width, 20);
+    const QImage image = label.grab().toImage();
+    QCOMPARE(label.is_elided(), elided);
+    QCOMPARE(label.text(), text);
+    QVERIFY(label.minimumSizeHint().width() < 20);
+    QCOMPARE(image.width(), width);
 }
 
 void TestComponents::note_name_data()

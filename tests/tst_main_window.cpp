@@ -1,3 +1,4 @@
+#include "ui/elided_label.h"
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
 #include "ui/midi_led.h"
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -43,6 +46,8 @@ private slots:
     void sending_card_outlives_redraw();
     void sending_card_outlives_redraw_in_nested_loop();
     void close_hides_and_show_normal_returns();
+    void logos_load_data();
+    void logos_load();
 };
 
 namespace {
@@ -433,6 +438,26 @@ void TestMainWindow::close_hides_and_show_normal_returns()
     window.show_normal();
     QTRY_VERIFY(!window.isMinimized());
     QVERIFY(window.isVisible());
+}
+
+void TestMainWindow::logos_load_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("sidebar logo") << "Logo_Grey.svg" << QSize(140, 98);
+    QTest::newRow("tray logo") << "Tray_Logo_Grey.svg" << QSize(46, 20);
+}
+
+void TestMainWindow::logos_load()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    MainWindow window;
+    QVERIFY(!window.logo_widget->renderer()->isValid());
+    window.set_logo(QStringLiteral(KORVANE_SOURCE_DIR "/assets/") + file);
+    QVERIFY(window.logo_widget->renderer()->isValid());
+    QCOMPARE(window.logo_widget->renderer()->defaultSize(), size);
+    QCOMPARE(window.logo_widget->size(), QSize(140, 98));
 }
 
 QTEST_MAIN(TestMainWindow)

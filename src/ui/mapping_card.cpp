@@ -1,6 +1,8 @@
 #include "ui/mapping_card.h"
 
+#include "ui/elided_label.h"
 #include "ui/note_names.h"
+#include "ui/styles.h"
 #include "ui/theme.h"
 #include "utils/midi_message.h"
 
@@ -69,7 +71,7 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
                                              "padding: 6px 12px; font-weight: 700; font-size: 11px;")
                                   .arg(chip.bg, chip.fg));
 
-    name_label = new QLabel(this);
+    name_label = new ElidedLabel(this);
     name_label->setTextFormat(Qt::PlainText);
     name_label->setText(record_text(mapping_data, "name", QStringLiteral("Untitled")));
     name_label->setStyleSheet(
@@ -81,15 +83,15 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     lock_btn->setCursor(Qt::PointingHandCursor);
     lock_btn->setToolTip(locked ? LOCKED_TIP : UNLOCKED_TIP);
     lock_btn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
-                                           "font-size: 13px; padding: 0px; }"
-                                           "QPushButton:hover { background-color: %1; border-radius: 4px; }")
-                                .arg(active_theme.CLR_SURFACE_HOVER));
+                                           "font-size: 13px; padding: 0px; %1 }"
+                                           "QPushButton:hover { background-color: %2; border-radius: 4px; }")
+                                .arg(EMOJI_FONT_FAMILY, active_theme.CLR_SURFACE_HOVER));
     connect(lock_btn, &QPushButton::clicked, this, &MappingCard::_on_lock_clicked);
 
     QString device = record_text(mapping_data, "device");
     if (device.isEmpty())
         device = QStringLiteral("None");
-    device_label = new QLabel(this);
+    device_label = new ElidedLabel(this);
     device_label->setTextFormat(Qt::RichText);
     device_label->setText(QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped()));
     device_label->setStyleSheet(
@@ -118,13 +120,15 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
         warning_label = new QLabel(QStringLiteral("⚠️"), this);
         warning_label->setToolTip(QStringLiteral("Syntax Error in AppleScript"));
         warning_label->setStyleSheet(
-            QStringLiteral("font-size: 16px; border: none; background: transparent;"));
+            QStringLiteral("font-size: 16px; border: none; background: transparent; ") + EMOJI_FONT_FAMILY);
         layout->addWidget(warning_label);
     }
 
     test_btn = action_button(QStringLiteral("▶"), "IconBtn", QStringLiteral("Test Script"), this);
     edit_btn = action_button(QStringLiteral("✏️"), "IconBtn", QStringLiteral("Edit Mapping"), this);
     delete_btn = action_button(QStringLiteral("🗑️"), "IconBtnDanger", QStringLiteral("Delete Mapping"), this);
+    edit_btn->setStyleSheet(EMOJI_FONT_FAMILY);
+    delete_btn->setStyleSheet(EMOJI_FONT_FAMILY);
     connect(test_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::test_requested); });
     connect(edit_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::edit_requested); });
     connect(delete_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::delete_requested); });

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+class ElidedLabel;
 class QLabel;
 class QPushButton;
 
@@ -16,8 +17,8 @@ public:
     explicit MappingCard(const Json &mapping_data, bool is_valid = true, QWidget *parent = nullptr);
 
     QLabel *chip_label;
-    QLabel *name_label;
-    QLabel *device_label;
+    ElidedLabel *name_label;
+    ElidedLabel *device_label;
     QLabel *warning_label = nullptr;
     QPushButton *lock_btn;
     QPushButton *test_btn;

@@ -1,5 +1,6 @@
 #include "ui/monitor_event_card.h"
 
+#include "ui/elided_label.h"
 #include "ui/note_names.h"
 #include "utils/midi_message.h"
 
@@ -9,9 +10,10 @@
 namespace {
 
 // Device names come from outside; never let the label guess they are markup.
-QLabel *plain_label(const QString &text, const char *object_name, QWidget *parent)
+template <typename Label = QLabel>
+Label *plain_label(const QString &text, const char *object_name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setObjectName(QLatin1String(object_name));
@@ -54,7 +56,7 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
     value_label = plain_label(QStringLiteral("Velocity: %1").arg(velocity), "MonitorMutedText", this);
     value_label->setFixedWidth(95);
 
-    device_label = plain_label(device_name, "MonitorMutedText", this);
+    device_label = plain_label<ElidedLabel>(device_name, "MonitorMutedText", this);
     device_label->setMinimumWidth(60);
 
     auto *layout = new QHBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class ElidedLabel;
 class QLabel;
 
 // One row of the Live Monitor: time, kind, message, value and device of one MIDI event.
@@ -16,5 +17,5 @@ public:
     QLabel *badge_label;
     QLabel *info_label;
     QLabel *value_label;
-    QLabel *device_label;
+    ElidedLabel *device_label;
 };

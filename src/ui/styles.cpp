@@ -2,6 +2,8 @@
 
 #include <utility>
 
+const QString EMOJI_FONT_FAMILY = QStringLiteral(R"(font-family: "Apple Color Emoji", "Noto Color Emoji";)");
+
 namespace {
 
 // {ROLE} marks where a theme colour goes; everything else is fixed in both appearances.
