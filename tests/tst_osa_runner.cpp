@@ -1,0 +1,109 @@
+#include "support/fake_notifications.h"
+#include "support/private_session_bus.h"
+#include "ui/help_examples.h"
+#include "utils/applescript.h"
+
+#include <QDBusConnection>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+// The program's script runner driving the real osascript and osacompile built beside it.
+class TestOsaRunner : public QObject {
+    Q_OBJECT
+
+private:
+    static void run_in_background(const QString &script, std::optional<int> value, ScriptResult &result)
+    {
+        std::atomic<bool> done{false};
+        std::thread worker([&]() {
+            result = run_applescript(script, value);
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 30000);
+        worker.join();
+    }
+
+    QTemporaryDir tools_;
+    QByteArray saved_path_;
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFileInfo(osascript_path()).isExecutable() || !QFileInfo(osacompile_path()).isExecutable())
+            QSKIP("osascript and osacompile are not built beside the tests");
+        qunsetenv("KORVANE_OSA_DRY_RUN");
+        saved_path_ = qgetenv("PATH");
+    }
+
+    void cleanupTestCase() { qputenv("PATH", saved_path_); }
+
+    void every_guidance_snippet_checks_valid()
+    {
+        for (const HelpSection &section : HELP_EXAMPLES) {
+            for (const HelpExample &example : section.examples) {
+                const QString script = section.category.contains(QLatin1String("Key Codes"))
+                    ? "tell application \"System Events\" to key code " + example.code
+                    : example.code;
+                const ScriptResult result = validate_applescript(script);
+                QVERIFY2(result.success, qPrintable(script + ": " + result.text));
+                QCOMPARE(result.text, QString());
+            }
+        }
+    }
+
+    void syntax_error_reaches_the_runner()
+    {
+        const ScriptResult result = validate_applescript("set x to");
+        QVERIFY(!result.success);
+        QCOMPARE(result.text, QStringLiteral("8:8: syntax error: Expected expression but found end of script. (-2741)"));
+    }
+
+    void results_and_errors_of_runs()
+    {
+        ScriptResult result = run_applescript("return {1, \"a\"} & 2");
+        QVERIFY(result.success);
+        QCOMPARE(result.text, QStringLiteral("{1, \"a\", 2}"));
+        result = run_applescript("error \"stop here\" number 7");
+        QVERIFY(!result.success);
+        QCOMPARE(result.text, QStringLiteral("0:26: execution error: stop here (7)"));
+    }
+
+    void fader_value_sets_the_volume()
+    {
+        QFile tool(tools_.filePath("wpctl"));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\necho \"$*\" >> \"$0.log\"\n");
+        tool.close();
+        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", tools_.path().toUtf8());
+        const ScriptResult result = run_applescript("set volume output volume (midi_value / 127 * 100)", 64);
+        qputenv("PATH", saved_path_);
+        QVERIFY2(result.success, qPrintable(result.text));
+        QFile log(tool.fileName() + ".log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), QByteArray("set-volume @DEFAULT_AUDIO_SINK@ 0.50\n"));
+    }
+
+    void notification_reaches_the_desktop_service()
+    {
+        PrivateSessionBus bus;
+        if (bus.address().isEmpty())
+            QSKIP("dbus-daemon is not available");
+        QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("runner-fakes"));
+        FakeNotifications notifications;
+        QVERIFY(connection.registerVirtualObject("/org/freedesktop/Notifications", &notifications));
+        QVERIFY(connection.registerService("org.freedesktop.Notifications"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        ScriptResult result;
+        run_in_background("display notification \"MIDI: \" & midi_value", 100, result);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QVERIFY2(result.success, qPrintable(result.text));
+        QCOMPARE(notifications.shown, QStringList{"Korvane|Korvane|MIDI: 100"});
+        QDBusConnection::disconnectFromBus(QStringLiteral("runner-fakes"));
+    }
+};
+
+QTEST_MAIN(TestOsaRunner)
+#include "tst_osa_runner.moc"
