@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Pairs send times with script start times (both in nanoseconds, one a line) and prints
+the delays: `latency.py NAME SENT STARTED` prints one line of figures in milliseconds."""
+import bisect
+import statistics
+import sys
+
+
+def read_times(path):
+    with open(path) as lines:
+        return sorted(int(line) for line in lines if line.strip())
+
+
+def percentile(values, share):
+    return values[min(len(values) - 1, int(round(share * (len(values) - 1))))]
+
+
+def main():
+    name, sent_path, started_path = sys.argv[1:4]
+    sent = read_times(sent_path)
+    started = read_times(started_path)
+    # Each command belongs to the last note sent before it started: the pace leaves far more
+    # time between two notes than any receiver takes.
+    matched = {}
+    for start in started:
+        at = bisect.bisect_right(sent, start) - 1
+        if at >= 0 and at not in matched:
+            matched[at] = (start - sent[at]) / 1e6
+    delays = sorted(matched.values())
+    if not delays:
+        print(f"{name}: no script ran (sent {len(sent)})")
+        return
+    print(f"{name}: sent {len(sent)} ran {len(started)} lost {len(sent) - len(matched)} "
+          f"median {statistics.median(delays):.2f} p95 {percentile(delays, 0.95):.2f} "
+          f"p99 {percentile(delays, 0.99):.2f} max {delays[-1]:.2f} ms")
+
+
+if __name__ == "__main__":
+    main()

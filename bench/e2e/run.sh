@@ -1,0 +1,65 @@
+#!/bin/sh
+# End-to-end latency, from a Note On sent on a virtual JACK device to the start of the
+# shell command it triggers, for Korvane, for the floor (a bare RtMidi callback) and for a
+# do-it-yourself python-rtmidi script. Prints median, p95 and p99 for each.
+#
+#     bench/e2e/run.sh [BUILD_DIR]      (NOTES=500 INTERVAL_MS=100 by default)
+set -eu
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build}" && pwd)
+NOTES=${NOTES:-500}
+INTERVAL_MS=${INTERVAL_MS:-100}
+. "$ROOT/bench/e2e/common.sh"
+
+# The distribution's Python, where its python3-rtmidi lives.
+DIY_PYTHON=/usr/bin/python3
+if ! $DIY_PYTHON -c 'import rtmidi' 2>/dev/null; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y python3-rtmidi >/dev/null
+fi
+build_helpers
+start_jack
+
+STAMP="date +%s%N >> $WORK/started"
+
+# measure NAME: the receiver is started by start_NAME and is ready once ready_NAME succeeds.
+measure() {
+    rm -f "$WORK/go" "$WORK/started" "$WORK/ready"
+    start_background "$WORK/sender.log" "$WORK/e2e_sender" "Bench Pad" "$NOTES" $((INTERVAL_MS * 1000)) note \
+        "$WORK/go" "$WORK/sent"
+    sender=$LAST_PID
+    wait_for "jack_lsp | grep -q 'Bench Pad'" 20
+    "start_$1"
+    touch "$WORK/go"
+    wait "$sender"
+    # The last note's command has long started by now.
+    sleep 2
+    stop_background "$RECEIVER"
+    touch "$WORK/started"
+    python3 "$ROOT/bench/e2e/latency.py" "$1" "$WORK/sent" "$WORK/started"
+}
+
+start_floor() {
+    start_background "$WORK/floor.log" nice -n "$RECEIVER_NICE" "$WORK/e2e_floor" "Bench Pad" "$STAMP" "$WORK/ready"
+    RECEIVER=$LAST_PID
+    wait_for "test -f '$WORK/ready'" 30
+}
+
+start_diy() {
+    start_background "$WORK/diy.log" nice -n "$RECEIVER_NICE" "$DIY_PYTHON" "$ROOT/bench/e2e/e2e_diy.py" "Bench Pad" "$STAMP" "$WORK/ready"
+    RECEIVER=$LAST_PID
+    wait_for "test -f '$WORK/ready'" 30
+}
+
+start_korvane() {
+    make_home "[{\"name\": \"Kick\", \"type\": \"NOTE ON\", \"trigger\": 36, \
+\"script\": \"do shell script \\\"$STAMP\\\"\", \"device\": \"\", \"device_locked\": false}]"
+    launch_korvane
+    RECEIVER=$KORVANE_PID
+}
+
+echo "$NOTES Note On messages, one every $INTERVAL_MS ms; times from send to command start"
+for receiver in ${RECEIVERS:-floor korvane diy}; do
+    measure "$receiver"
+done
