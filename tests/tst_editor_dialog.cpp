@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 #include "ui/dropdown_button.h"
 #include "ui/editor_dialog.h"
+#include "ui/styles.h"
 #include "ui/theme.h"
 #include "utils/applescript.h"
 
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -75,6 +78,8 @@ private slots:
 
     void type_switch_keeps_rows_in_place();
     void return_in_one_line_fields_only_clears_focus();
+    void minimum_size_clips_nothing_data();
+    void minimum_size_clips_nothing();
 
     void learn_button_states();
     void capture_flash_returns_to_rest_and_ends_a_new_listen();
@@ -100,6 +105,7 @@ private slots:
     void recorder_returns_to_rest_and_ends_a_new_recording();
     void key_in_another_window_goes_to_the_recording_editor();
     void two_recording_editors_last_started_wins();
+    void finishing_the_editor_ends_recording();
 
     void guidance_panel_structure();
     void copy_puts_the_snippet_on_the_clipboard();
@@ -435,6 +441,38 @@ void TestEditorDialog::return_in_one_line_fields_only_clears_focus()
     QTest::keyClicks(dialog.script_input, QStringLiteral("beep"));
     QCOMPARE(dialog.script_input->toPlainText(), QStringLiteral("beep\nbeep"));
     QCOMPARE(finished.count(), 0);
+}
+
+void TestEditorDialog::minimum_size_clips_nothing_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+void TestEditorDialog::minimum_size_clips_nothing()
+{
+    QFETCH(bool, dark);
+    active_theme.reinit(dark);
+    qApp->setStyleSheet(get_global_style(active_theme));
+    {
+        MappingEditorDialog dialog(nullptr, Json{{"type", "CC"}, {"script", "beep"}}, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.resize(dialog.minimumSize());
+        QTRY_COMPARE(dialog.size(), dialog.minimumSize());
+
+        auto *panel = dialog.findChild<QScrollArea *>();
+        QTRY_VERIFY(!panel->horizontalScrollBar()->isVisible());
+        QVERIFY(panel->widget()->width() >= panel->widget()->minimumSizeHint().width());
+        for (QPushButton *button : {dialog.learn_btn, dialog.shortcut_btn}) {
+            QVERIFY(button->width() >= button->sizeHint().width());
+            QVERIFY(button->width() >= (button == dialog.learn_btn ? 140 : 230));
+        }
+        dialog.learn_btn->click();
+        QVERIFY(dialog.learn_btn->width() >= dialog.learn_btn->sizeHint().width());
+    }
+    qApp->setStyleSheet(QString());
 }
 
 void TestEditorDialog::learn_button_states()
@@ -860,6 +898,19 @@ void TestEditorDialog::two_recording_editors_last_started_wins()
     QTest::keyClick(second.name_input, Qt::Key_E);
     QCOMPARE(first.script_input->toPlainText(),
              QStringLiteral("tell application \"System Events\" to key code 14"));
+}
+
+void TestEditorDialog::finishing_the_editor_ends_recording()
+{
+    QLineEdit other_window_field;
+    MappingEditorDialog dialog(nullptr, std::nullopt, {});
+    dialog.show();
+    dialog.shortcut_btn->click();
+    dialog.reject();
+    QVERIFY(!dialog.is_recording);
+    QTest::keyClick(&other_window_field, Qt::Key_A);
+    QCOMPARE(other_window_field.text(), QStringLiteral("a"));
+    QCOMPARE(dialog.script_input->toPlainText(), QString());
 }
 
 void TestEditorDialog::guidance_panel_structure()

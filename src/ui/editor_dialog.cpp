@@ -32,7 +32,10 @@ namespace {
 
 const QString NO_DEVICE = QStringLiteral("None");
 const QString LEARN_TEXT = QStringLiteral("👂 MIDI Learn");
+const QString LISTENING_TEXT = QStringLiteral("🔴 Listening...");
 const QString RECORD_TEXT = QStringLiteral("👂 Record Keyboard Shortcut");
+const QString RECORDING_TEXT = QStringLiteral("🔴 Recording...");
+const QString CAPTURED_TEXT = QStringLiteral("✓ Captured!");
 constexpr int VALIDATION_DELAY_MS = 800;
 constexpr int FLASH_MS = 1000;
 constexpr int MAX_ERROR_CHARS = 80;
@@ -89,6 +92,23 @@ QWidget *size_keeper(QWidget *widget, Qt::Alignment alignment = {})
     return holder;
 }
 
+// The widths suit the macOS system font; a wider desktop font must not clip a caption,
+// resting or in the bolder look of the listening and captured states.
+void set_width_for_captions(QPushButton *button, int width, const QStringList &active_captions)
+{
+    button->ensurePolished();
+    width = std::max(width, button->sizeHint().width());
+    const QString resting = button->text();
+    button->setStyleSheet(active_button_style(active_theme.CLR_DANGER));
+    for (const QString &caption : active_captions) {
+        button->setText(caption);
+        width = std::max(width, button->sizeHint().width());
+    }
+    button->setStyleSheet(QString());
+    button->setText(resting);
+    button->setFixedWidth(width);
+}
+
 } // namespace
 
 MappingEditorDialog::MappingEditorDialog(QWidget *parent, const std::optional<Json> &mapping_data,
@@ -103,6 +123,11 @@ MappingEditorDialog::MappingEditorDialog(QWidget *parent, const std::optional<Js
     setMinimumWidth(950);
     connect(this, &MappingEditorDialog::_validation_done, this,
             &MappingEditorDialog::_apply_validation_result);
+    // A finished editor waits for its deletion; it must not take keys meant for others.
+    connect(this, &QDialog::finished, this, [this] {
+        if (is_recording)
+            stop_recording();
+    });
 
     auto *outer = new QHBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetMinimumSize);
@@ -190,7 +215,7 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     learn_btn = new QPushButton(LEARN_TEXT);
     learn_btn->setObjectName(QStringLiteral("PrimaryButton"));
     learn_btn->setCheckable(true);
-    learn_btn->setFixedWidth(140);
+    set_width_for_captions(learn_btn, 140, {LISTENING_TEXT, CAPTURED_TEXT});
     // Whoever changes the button's state (a click, a reset, a capture) writes the flag here.
     connect(learn_btn, &QPushButton::toggled, this, [this](bool on) { _learning = on; });
     connect(learn_btn, &QPushButton::clicked, this, &MappingEditorDialog::toggle_learn);
@@ -247,7 +272,7 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     shortcut_btn = new QPushButton(RECORD_TEXT);
     shortcut_btn->setObjectName(QStringLiteral("PrimaryButton"));
     shortcut_btn->setCheckable(true);
-    shortcut_btn->setFixedWidth(230);
+    set_width_for_captions(shortcut_btn, 230, {RECORDING_TEXT, CAPTURED_TEXT});
     connect(shortcut_btn, &QPushButton::clicked, this, &MappingEditorDialog::toggle_recording);
     form->addRow(QString(), shortcut_btn);
 
@@ -389,7 +414,7 @@ void MappingEditorDialog::toggle_learn()
         reset_learn_button();
         return;
     }
-    learn_btn->setText(QStringLiteral("🔴 Listening..."));
+    learn_btn->setText(LISTENING_TEXT);
     learn_btn->setStyleSheet(active_button_style(active_theme.CLR_DANGER));
 }
 
@@ -402,7 +427,7 @@ void MappingEditorDialog::reset_learn_button()
 
 void MappingEditorDialog::flash_capture_success()
 {
-    learn_btn->setText(QStringLiteral("✓ Captured!"));
+    learn_btn->setText(CAPTURED_TEXT);
     learn_btn->setStyleSheet(active_button_style(active_theme.CLR_SUCCESS));
     QTimer::singleShot(FLASH_MS, this, &MappingEditorDialog::reset_learn_button);
 }
@@ -494,7 +519,7 @@ void MappingEditorDialog::toggle_recording()
         return;
     }
     is_recording = true;
-    shortcut_btn->setText(QStringLiteral("🔴 Recording..."));
+    shortcut_btn->setText(RECORDING_TEXT);
     shortcut_btn->setStyleSheet(active_button_style(active_theme.CLR_DANGER));
     QApplication::instance()->installEventFilter(this);
 }
@@ -513,7 +538,7 @@ void MappingEditorDialog::flash_shortcut_success()
     is_recording = false;
     QApplication::instance()->removeEventFilter(this);
     shortcut_btn->setChecked(false);
-    shortcut_btn->setText(QStringLiteral("✓ Captured!"));
+    shortcut_btn->setText(CAPTURED_TEXT);
     shortcut_btn->setStyleSheet(active_button_style(active_theme.CLR_SUCCESS));
     QTimer::singleShot(FLASH_MS, this, &MappingEditorDialog::stop_recording);
 }

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -56,6 +57,15 @@ HelpPanel::HelpPanel(QWidget *parent) : QScrollArea(parent)
     layout->addStretch();
 
     setWidget(content);
+}
+
+QSize HelpPanel::minimumSizeHint() const
+{
+    // As wide as the content needs, so the panel only ever scrolls up and down.
+    QSize hint = QScrollArea::minimumSizeHint();
+    hint.setWidth(widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                  2 * frameWidth());
+    return hint;
 }
 
 void HelpPanel::_add_section(QVBoxLayout *layout, const HelpSection &section)

@@ -16,6 +16,8 @@ class HelpPanel : public QScrollArea {
 public:
     explicit HelpPanel(QWidget *parent = nullptr);
 
+    QSize minimumSizeHint() const override;
+
     static std::function<void()> _make_copy_callback(const QString &text, QPushButton *btn);
     static void _reset_copy_btn(QPushButton *btn);
 
