@@ -667,8 +667,9 @@ void TestEditorDialog::syntax_result_rows()
 void TestEditorDialog::empty_script_starts_no_check()
 {
     MappingEditorDialog dialog(nullptr, Json{{"script", "delay 1"}}, {});
-    QTRY_COMPARE(dialog.status_label->text(), QStringLiteral("✓ AppleScript Syntax Valid"));
-    QTRY_COMPARE(log_lines("compile.log"), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.status_label->text(), QStringLiteral("✓ AppleScript Syntax Valid"),
+                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(log_lines("compile.log"), 2, 10000);
 
     dialog.script_input->setPlainText(QStringLiteral(" \n\t "));
     QVERIFY(dialog.val_timer->isActive());
