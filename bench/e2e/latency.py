@@ -19,13 +19,17 @@ def main():
     name, sent_path, started_path = sys.argv[1:4]
     sent = read_times(sent_path)
     started = read_times(started_path)
-    # Each command belongs to the last note sent before it started: the pace leaves far more
-    # time between two notes than any receiver takes.
     matched = {}
-    for start in started:
-        at = bisect.bisect_right(sent, start) - 1
-        if at >= 0 and at not in matched:
-            matched[at] = (start - sent[at]) / 1e6
+    if len(started) == len(sent):
+        # Every note ran its command; the n-th command to start belongs to the n-th note.
+        matched = {at: (start - send) / 1e6 for at, (send, start) in enumerate(zip(sent, started))}
+    else:
+        # Some did not: each command belongs to the last note sent before it started, as
+        # the pace leaves more time between two notes than a receiver normally takes.
+        for start in started:
+            at = bisect.bisect_right(sent, start) - 1
+            if at >= 0 and at not in matched:
+                matched[at] = (start - sent[at]) / 1e6
     delays = sorted(matched.values())
     if not delays:
         print(f"{name}: no script ran (sent {len(sent)})")
