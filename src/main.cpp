@@ -1,13 +1,41 @@
-#include "utils/config.h"
+#include "app/app_controller.h"
+#include "app/appearance.h"
+#include "app/color_scheme_watcher.h"
+#include "app/quit_signal_notifier.h"
+#include "platform/process_identity.h"
+#include "ui/main_window.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QApplication>
+#include <QFont>
+#include <QVariant>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const Json profile = load_profile();
-    const auto mappings = mappings_from_profile(profile);
-    QTextStream(stdout) << "Korvane: " << mappings.size() << " mapping(s) in " << PROFILE_PATH() << "\n";
-    return 0;
+    set_process_identity("Korvane");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "qt.qpa.fonts.warning=false");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
+    app.setProperty("_allow_quit", false);
+    QApplication::setFont(QFont(QStringLiteral(".AppleSystemUIFont"), 13));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // A terminal's Ctrl+C or a logout quits the ordinary way, so shutdown runs.
+    QuitSignalNotifier quit_signals;
+    QObject::connect(&quit_signals, &QuitSignalNotifier::quit_requested, &app, [] { QCoreApplication::quit(); });
+
+    ColorSchemeWatcher color_scheme;
+    QObject::connect(&color_scheme, &ColorSchemeWatcher::color_scheme_changed, &app, handle_theme_change);
+    handle_theme_change(color_scheme.current());
+
+    AppController controller(&app);
+    app.setProperty(CONTROLLER_PROPERTY, QVariant::fromValue<QObject *>(&controller));
+
+    controller.window->show();
+    const int code = QApplication::exec();
+    app.setProperty(CONTROLLER_PROPERTY, QVariant());
+    return code;
 }

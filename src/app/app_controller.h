@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/trigger_dispatch.h"
+#include "utils/config.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class MIDIEngine;
+class MainWindow;
+class MappingEditorDialog;
+class QApplication;
+
+// Dynamic property on the application that holds the one controller once it exists.
+inline constexpr char CONTROLLER_PROPERTY[] = "controller";
+
+// Ties the program together: the profile and its mappings, the main window, the MIDI
+// engine and the open editors. Lives on the main thread for the whole run; the
+// engine's threads reach it only through its queued signals.
+class AppController : public TriggerDispatch {
+    Q_OBJECT
+public:
+    using EngineFactory = std::function<std::unique_ptr<MIDIEngine>()>;
+
+    // `make_engine` lets tests run the controller on a fake MIDI system; without it the
+    // platform's own MIDI is used.
+    explicit AppController(QApplication *application, const EngineFactory &make_engine = {});
+    ~AppController() override;
+
+    void _on_engine_ports_changed(const QStringList &ports);
+    void _on_engine_status_changed(const QString &status, const QStringList &connected_devices);
+    void _retry_midi();
+
+    void test_mapping(int index);
+    void delete_mapping(int index);
+    void toggle_device_lock(int index);
+    void save_and_refresh();
+    void refresh_mapping_list();
+    void shutdown();
+
+    // Editors: several may be open at once, none for the same mapping twice.
+    void add_mapping();
+    void edit_mapping(int index);
+    void _open_editor(std::optional<int> index = std::nullopt);
+    void _apply_midi_learn(const QString &m_type, int note, const QString &device_name);
+    void _update_tray_devices(const QStringList &ports);
+
+    QApplication *app;
+    Json profile;
+    MainWindow *window = nullptr;
+    QString logo_path;
+    std::unique_ptr<MIDIEngine> midi;
+
+signals:
+    void ports_updated(QStringList ports);
+    void midi_status_changed(QString status, QStringList connected_devices);
+
+private:
+    bool _in_range(int index) const;
+    // Where the record with this identity stands now; none once it is gone.
+    std::optional<int> _position_of(std::uint64_t identity) const;
+    MappingEditorDialog *_editor_of(std::uint64_t identity) const;
+    void _on_editor_finished(MappingEditorDialog *editor, int result);
+    void _save_without_redraw();
+};

@@ -1,0 +1,41 @@
+#include "app/appearance.h"
+
+#include "app/app_controller.h"
+#include "ui/styles.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+
+void handle_theme_change(ColorScheme scheme)
+{
+    active_theme.reinit(scheme == ColorScheme::Dark);
+
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, const QString &colour) {
+        palette.setColor(role, QColor(colour));
+    };
+    set(QPalette::Window, active_theme.CLR_BG);
+    set(QPalette::WindowText, active_theme.CLR_TEXT);
+    set(QPalette::Base, active_theme.CLR_SURFACE);
+    set(QPalette::AlternateBase, active_theme.CLR_BG);
+    set(QPalette::ToolTipBase, active_theme.CLR_SURFACE);
+    set(QPalette::ToolTipText, active_theme.CLR_TEXT);
+    set(QPalette::Text, active_theme.CLR_TEXT);
+    set(QPalette::Button, active_theme.CLR_BG);
+    set(QPalette::ButtonText, active_theme.CLR_TEXT);
+    palette.setColor(QPalette::BrightText, Qt::white);
+    set(QPalette::Link, active_theme.CLR_ACCENT);
+    set(QPalette::Highlight, active_theme.CLR_ACCENT);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(active_theme.CLR_MUTED));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(active_theme.CLR_MUTED));
+
+    QApplication::setPalette(palette);
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        app->setStyleSheet(get_global_style(active_theme));
+        if (auto *controller = qobject_cast<AppController *>(app->property(CONTROLLER_PROPERTY).value<QObject *>()))
+            controller->refresh_mapping_list();
+    }
+}
