@@ -1,6 +1,7 @@
 #include "app/app_controller.h"
 #include "app/appearance.h"
 #include "app/color_scheme_watcher.h"
+#include "app/global_quit_interceptor.h"
 #include "app/quit_signal_notifier.h"
 #include "platform/process_identity.h"
 #include "ui/main_window.h"
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
-    app.setProperty("_allow_quit", false);
+    app.setProperty(ALLOW_QUIT_PROPERTY, false);
     QApplication::setFont(QFont(QStringLiteral(".AppleSystemUIFont"), 13));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,641 @@
+#include "app/app_controller.h"
+#include "app/appearance.h"
+#include "app/resource_path.h"
+#include "engine/midi_engine.h"
+#include "support/fake_midi_system.h"
+#include "support/fake_script_tools.h"
+#include "support/modal_answerer.h"
+#include "support/test_support.h"
+#include "ui/dropdown_button.h"
+#include "ui/editor_dialog.h"
+#include "ui/main_window.h"
+#include "ui/theme.h"
+#include "utils/console.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int WAIT_MS = 10000;
+
+Json record(const char *name, const char *type, int trigger, const char *script = "beep")
+{
+    return Json{{"name", name}, {"type", type}, {"trigger", trigger}, {"script", script},
+                {"device", ""}, {"device_locked", false}};
+}
+
+void write_profile(const Json &profile)
+{
+    QFile file(PROFILE_PATH());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(profile.dump(4)));
+}
+
+QByteArray profile_bytes()
+{
+    QFile file(PROFILE_PATH());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Json stored_profile()
+{
+    return Json::parse(profile_bytes().toStdString(), nullptr, false);
+}
+
+QStringList names(const MappingList &mappings)
+{
+    QStringList list;
+    for (const Mapping &mapping : mappings)
+        list << record_text(mapping.record, "name");
+    return list;
+}
+
+QList<MappingEditorDialog *> editors_of(const AppController &controller)
+{
+    QList<MappingEditorDialog *> editors;
+    for (const OpenDialog &entry : controller.open_dialogs)
+        editors << dynamic_cast<MappingEditorDialog *>(entry.dialog);
+    return editors;
+}
+
+} // namespace
+
+class TestController : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home_;
+    std::unique_ptr<FakeScriptTools> tools_;
+    std::shared_ptr<FakeMidiSystem> midi_system_;
+    QStringList printed_;
+
+    std::unique_ptr<AppController> make_controller()
+    {
+        auto system = midi_system_;
+        auto controller = std::make_unique<AppController>(qApp, [system] {
+            MidiEngineOptions options;
+            options.service = system;
+            options.input_factory = system->input_factory();
+            options.print = [](const QString &) {};
+            options.retry_delay = 1ms;
+            options.backoff_slice = 1ms;
+            options.poll_interval = 10ms;
+            return std::make_unique<MIDIEngine>(options);
+        });
+        controller->run_script_async = [this](const QString &script) { test_runs_ << script; };
+        return controller;
+    }
+
+    // Connects the devices and waits until the engine has them all.
+    void plug(AppController &controller, const QStringList &devices)
+    {
+        midi_system_->set_port_names(devices);
+        QTRY_COMPARE_WITH_TIMEOUT(controller.midi->get_connected_devices(), devices, WAIT_MS);
+    }
+
+    QStringList test_runs_;
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<TempHome>();
+        tools_ = std::make_unique<FakeScriptTools>();
+        midi_system_ = std::make_shared<FakeMidiSystem>();
+        test_runs_.clear();
+        printed_.clear();
+        set_line_sink([this](const QString &line) { printed_ << line; });
+    }
+
+    void cleanup()
+    {
+        set_line_sink({});
+        tools_.reset();
+        home_.reset();
+    }
+
+    void first_start_draws_an_empty_list_and_writes_nothing()
+    {
+        const auto controller = make_controller();
+        QVERIFY(controller->mappings.empty());
+        QCOMPARE(controller->window->mapping_list->count(), 0);
+        QVERIFY(!QFile::exists(PROFILE_PATH()));
+    }
+
+    void start_compiles_every_script_and_marks_nothing_else()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "CC", 2, ""),
+                                                     record("c", "NOTE ON", 3, "INVALID")})}});
+        const auto controller = make_controller();
+        QCOMPARE(names(controller->mappings), (QStringList{"a", "b", "c"}));
+        // The empty script is valid without a compiler run.
+        QCOMPARE(tools_->compiles(), 2);
+        QCOMPARE(controller->window->mapping_list->count(), 3);
+    }
+
+    void first_change_appends_the_mapping_list_after_other_entries()
+    {
+        write_profile(Json{{"last_device", "X"}, {"theme", "mine"}});
+        const auto controller = make_controller();
+        controller->add_mapping();
+        MappingEditorDialog *editor = editors_of(*controller).value(0);
+        QVERIFY(editor);
+        editor->name_input->setText(QStringLiteral("First"));
+        editor->trigger_input->setText(QStringLiteral("36"));
+        editor->save_btn->click();
+
+        const Json stored = stored_profile();
+        QStringList keys;
+        for (const auto &item : stored.items())
+            keys << QString::fromStdString(item.key());
+        QCOMPARE(keys, (QStringList{"last_device", "theme", "mappings"}));
+        QCOMPARE(stored["mappings"].size(), std::size_t(1));
+        QCOMPARE(stored["mappings"][0]["name"], Json("First"));
+    }
+
+    void requests_outside_the_list_are_ignored_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("negative") << -1;
+        QTest::newRow("one past the end") << 3;
+        QTest::newRow("far past the end") << 5;
+    }
+
+    void requests_outside_the_list_are_ignored()
+    {
+        QFETCH(int, index);
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2),
+                                                     record("c", "NOTE ON", 3)})}});
+        const QByteArray before = profile_bytes();
+        const auto controller = make_controller();
+        const int compiles = tools_->compiles();
+
+        controller->test_mapping(index);
+        controller->delete_mapping(index);
+        controller->toggle_device_lock(index);
+        controller->edit_mapping(index);
+
+        QVERIFY(test_runs_.isEmpty());
+        QCOMPARE(names(controller->mappings), (QStringList{"a", "b", "c"}));
+        QVERIFY(controller->open_dialogs.isEmpty());
+        QCOMPARE(profile_bytes(), before);
+        QCOMPARE(tools_->compiles(), compiles);
+    }
+
+    void test_runs_the_script_as_it_is_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("script") << QStringLiteral("say \"hi\"");
+        QTest::newRow("empty script") << QString();
+    }
+
+    void test_runs_the_script_as_it_is()
+    {
+        QFETCH(QString, script);
+        Json mapping = record("a", "NOTE ON", 1);
+        mapping["script"] = script.toStdString();
+        Json missing_script = record("b", "NOTE ON", 2);
+        missing_script.erase("script");
+        write_profile(Json{{"mappings", Json::array({mapping, missing_script})}});
+        const auto controller = make_controller();
+
+        controller->test_mapping(0);
+        controller->test_mapping(1);
+        QCOMPARE(test_runs_, (QStringList{script, QString()}));
+    }
+
+    void deleting_the_last_mapping_leaves_an_empty_list()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2)})}});
+        const auto controller = make_controller();
+        controller->delete_mapping(0);
+        QCOMPARE(names(controller->mappings), QStringList{"b"});
+        controller->delete_mapping(0);
+        QVERIFY(controller->mappings.empty());
+        QTRY_COMPARE(controller->window->mapping_list->count(), 0);
+        QCOMPARE(stored_profile()["mappings"], Json::array());
+    }
+
+    void failed_write_keeps_the_change_and_redraws()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2)})}});
+        const auto controller = make_controller();
+        // A folder where the file should be: no write can succeed, not even as root.
+        QVERIFY(QFile::remove(PROFILE_PATH()));
+        QVERIFY(QDir().mkdir(PROFILE_PATH()));
+        const int compiles = tools_->compiles();
+
+        controller->delete_mapping(0);
+        QCOMPARE(names(controller->mappings), QStringList{"b"});
+        QCOMPARE(tools_->compiles(), compiles + 1);
+        QCOMPARE(controller->window->mapping_list->count(), 1);
+        QVERIFY(printed_.filter(QStringLiteral("[Config] Error saving profile")).size() == 1);
+    }
+
+    // Padlock cases that need no question: the card has already swapped its padlock,
+    // so the file is rewritten and nothing is redrawn.
+    void padlock_without_question_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("locked_after");
+
+        QTest::newRow("closed padlock unlocks, device kept") << true << QStringLiteral("A") << false;
+        QTest::newRow("open padlock with a device locks") << false << QStringLiteral("A") << true;
+        QTest::newRow("locked without device unlocks") << true << QString() << false;
+    }
+
+    void padlock_without_question()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, device);
+        QFETCH(bool, locked_after);
+        Json mapping = record("a", "NOTE ON", 1);
+        mapping["device"] = device.toStdString();
+        mapping["device_locked"] = locked;
+        write_profile(Json{{"mappings", Json::array({mapping})}});
+        const auto controller = make_controller();
+        const std::uint64_t identity = controller->mappings[0].identity;
+        const int compiles = tools_->compiles();
+
+        controller->toggle_device_lock(0);
+
+        const Json &now = controller->mappings[0].record;
+        QCOMPARE(now["device_locked"], Json(locked_after));
+        QCOMPARE(now["device"], Json(device.toStdString()));
+        QCOMPARE(controller->mappings[0].identity, identity);
+        QCOMPARE(stored_profile()["mappings"][0], now);
+        QCOMPARE(tools_->compiles(), compiles);
+    }
+
+    void padlock_without_devices_warns_and_restores_the_card()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1)})}});
+        const QByteArray before = stored_profile()["mappings"].dump().c_str();
+        const auto controller = make_controller();
+        const int compiles = tools_->compiles();
+
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        ModalAnswerer answer([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->parentWidget(), controller->window);
+            box->button(QMessageBox::Ok)->click();
+        });
+        controller->toggle_device_lock(0);
+
+        QVERIFY(answer.answered());
+        QCOMPARE(title, QStringLiteral("No Device Available"));
+        QCOMPARE(text, QStringLiteral("There are no MIDI devices connected.\n"
+                                      "Connect a device and try again to associate this mapping."));
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(QByteArray(stored_profile()["mappings"].dump().c_str()), before);
+        QCOMPARE(tools_->compiles(), compiles + 1);
+    }
+
+    void padlock_device_choice_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("stored_device");
+        QTest::addColumn<bool>("stored_lock");
+
+        QTest::newRow("choose the second") << true << QStringLiteral("B") << QStringLiteral("B") << true;
+        QTest::newRow("keep the preselected") << true << QStringLiteral("A") << QStringLiteral("A") << true;
+        QTest::newRow("cancel") << false << QString() << QString() << false;
+    }
+
+    void padlock_device_choice()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(QString, choice);
+        QFETCH(QString, stored_device);
+        QFETCH(bool, stored_lock);
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2)})}});
+        const auto controller = make_controller();
+        plug(*controller, {QStringLiteral("A"), QStringLiteral("B")});
+        const int compiles = tools_->compiles();
+
+        QStringList offered;
+        QString preselected;
+        QString title;
+        QString label;
+        bool editable = true;
+        ModalAnswerer answer([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            label = dialog->labelText();
+            offered = dialog->comboBoxItems();
+            preselected = dialog->textValue();
+            editable = dialog->isComboBoxEditable();
+            if (confirm) {
+                dialog->setTextValue(choice);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        controller->toggle_device_lock(1);
+
+        QVERIFY(answer.answered());
+        QCOMPARE(title, QStringLiteral("Associate Device"));
+        QCOMPARE(label, QStringLiteral("Select a device to associate with this mapping:"));
+        QCOMPARE(offered, (QStringList{"A", "B"}));
+        QCOMPARE(preselected, QStringLiteral("A"));
+        QVERIFY(!editable);
+        const Json &now = controller->mappings[1].record;
+        QCOMPARE(now["device"], Json(stored_device.toStdString()));
+        QCOMPARE(now["device_locked"], Json(stored_lock));
+        QCOMPARE(stored_profile()["mappings"][1], now);
+        QCOMPARE(controller->mappings[0].record, record("a", "NOTE ON", 1));
+        // Redrawn in every case, so the card shows the padlock the record has.
+        QCOMPARE(tools_->compiles(), compiles + 2);
+    }
+
+    void device_choice_follows_its_record_when_the_list_changes()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2)})}});
+        const auto controller = make_controller();
+        plug(*controller, {QStringLiteral("A")});
+
+        ModalAnswerer answer([&](QWidget *modal) {
+            // Meanwhile the record in front of it goes away.
+            QMutexLocker lock(&controller->_dispatch_lock);
+            controller->mappings.erase(controller->mappings.begin());
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            dialog->accept();
+        });
+        controller->toggle_device_lock(1);
+
+        QVERIFY(answer.answered());
+        QCOMPARE(controller->mappings.size(), std::size_t(1));
+        QCOMPARE(controller->mappings[0].record["name"], Json("b"));
+        QCOMPARE(controller->mappings[0].record["device"], Json("A"));
+    }
+
+    // --- editors ---
+
+    void new_mapping_editors_are_independent_and_saved_in_order()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1)})}});
+        const auto controller = make_controller();
+        controller->add_mapping();
+        controller->add_mapping();
+        const QList<MappingEditorDialog *> editors = editors_of(*controller);
+        QCOMPARE(editors.size(), 2);
+        QVERIFY(editors[0] != editors[1]);
+        for (MappingEditorDialog *editor : editors) {
+            QVERIFY(editor->isVisible());
+            QCOMPARE(editor->windowTitle(), QStringLiteral("New Mapping"));
+            QCOMPARE(editor->parentWidget(), controller->window);
+            QVERIFY(!editor->isModal());
+            QVERIFY(!controller->open_dialogs[editors.indexOf(editor)].record_identity);
+        }
+
+        editors[1]->name_input->setText(QStringLiteral("second opened"));
+        editors[0]->name_input->setText(QStringLiteral("first opened"));
+        editors[1]->save_btn->click();
+        editors[0]->save_btn->click();
+
+        QCOMPARE(names(controller->mappings), (QStringList{"a", "second opened", "first opened"}));
+        QCOMPARE(stored_profile()["mappings"].size(), std::size_t(3));
+        QCOMPARE(controller->window->mapping_list->count(), 3);
+        QVERIFY(controller->open_dialogs.isEmpty());
+        QPointer<MappingEditorDialog> gone(editors[0]);
+        QTRY_VERIFY(gone.isNull());
+    }
+
+    void editing_an_open_mapping_brings_its_editor_forward()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "CC", 2)})}});
+        const auto controller = make_controller();
+        controller->edit_mapping(0);
+        controller->edit_mapping(1);
+        QCOMPARE(controller->open_dialogs.size(), 2);
+        const QList<MappingEditorDialog *> before = editors_of(*controller);
+        QCOMPARE(before[0]->name_input->text(), QStringLiteral("a"));
+        QCOMPARE(before[1]->type_input->currentText(), QStringLiteral("CC"));
+
+        controller->edit_mapping(0);
+        QCOMPARE(editors_of(*controller), before);
+    }
+
+    void rejected_editor_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << QStringLiteral("cancel");
+        QTest::newRow("close button") << QStringLiteral("close");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+    }
+
+    void rejected_editor_changes_nothing()
+    {
+        QFETCH(QString, how);
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1)})}});
+        const QByteArray before = profile_bytes();
+        const auto controller = make_controller();
+        const int compiles = tools_->compiles();
+        controller->edit_mapping(0);
+        MappingEditorDialog *editor = editors_of(*controller).value(0);
+        editor->name_input->setText(QStringLiteral("changed"));
+
+        if (how == QLatin1String("cancel"))
+            editor->cancel_btn->click();
+        else if (how == QLatin1String("close"))
+            editor->close();
+        else
+            QTest::keyClick(editor, Qt::Key_Escape);
+
+        QVERIFY(controller->open_dialogs.isEmpty());
+        QCOMPARE(names(controller->mappings), QStringList{"a"});
+        QCOMPARE(profile_bytes(), before);
+        QCOMPARE(tools_->compiles(), compiles);
+    }
+
+    void saved_edit_replaces_the_record_with_a_new_one()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2)})}});
+        const auto controller = make_controller();
+        const std::uint64_t old_identity = controller->mappings[0].identity;
+        controller->edit_mapping(0);
+        MappingEditorDialog *editor = editors_of(*controller).value(0);
+        editor->trigger_input->setText(QStringLiteral("40"));
+        editor->save_btn->click();
+
+        QCOMPARE(names(controller->mappings), (QStringList{"a", "b"}));
+        QCOMPARE(controller->mappings[0].record["trigger"], Json(40));
+        QVERIFY(controller->mappings[0].identity != old_identity);
+        QCOMPARE(stored_profile()["mappings"][0]["trigger"], Json(40));
+    }
+
+    // The list changes under an open editor: it keeps to its own record.
+    void editor_follows_its_record()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2),
+                                                     record("c", "NOTE ON", 3)})}});
+        const auto controller = make_controller();
+        controller->edit_mapping(2);
+        MappingEditorDialog *editor_c = editors_of(*controller).value(0);
+
+        controller->delete_mapping(0);
+        QCOMPARE(names(controller->mappings), (QStringList{"b", "c"}));
+        // "c" now stands at 1: asking for it brings its editor, asking for "b" opens one.
+        controller->edit_mapping(1);
+        QCOMPARE(editors_of(*controller), QList<MappingEditorDialog *>{editor_c});
+        controller->edit_mapping(0);
+        QCOMPARE(controller->open_dialogs.size(), 2);
+        MappingEditorDialog *editor_b = editors_of(*controller).value(1);
+        QCOMPARE(editor_b->name_input->text(), QStringLiteral("b"));
+
+        editor_c->name_input->setText(QStringLiteral("c edited"));
+        editor_c->save_btn->click();
+        QCOMPARE(names(controller->mappings), (QStringList{"b", "c edited"}));
+
+        // A record deleted while its editor is open comes back at the end when saved.
+        controller->delete_mapping(0);
+        editor_b->name_input->setText(QStringLiteral("b kept"));
+        editor_b->save_btn->click();
+        QCOMPARE(names(controller->mappings), (QStringList{"c edited", "b kept"}));
+        QCOMPARE(stored_profile()["mappings"][1]["name"], Json("b kept"));
+    }
+
+    void learn_capture_goes_to_the_first_listening_editor()
+    {
+        const auto controller = make_controller();
+        controller->add_mapping();
+        controller->add_mapping();
+        controller->add_mapping();
+        const QList<MappingEditorDialog *> editors = editors_of(*controller);
+        editors[1]->learn_btn->click();
+        editors[2]->learn_btn->click();
+        QVERIFY(!editors[0]->is_learning());
+        QVERIFY(editors[1]->is_learning());
+
+        // A Note On then a Note Off of one key, from a device no editor lists yet.
+        controller->handle_midi_input(0x90, 36, 100, QStringLiteral("12:00:00"), QStringLiteral("X"));
+        controller->handle_midi_input(0x80, 36, 0, QStringLiteral("12:00:00"), QStringLiteral("X"));
+        QTRY_VERIFY(!editors[2]->is_learning());
+
+        QCOMPARE(editors[0]->trigger_input->text(), QString());
+        QCOMPARE(editors[1]->type_input->currentText(), QStringLiteral("NOTE ON"));
+        QCOMPARE(editors[1]->trigger_input->text(), QStringLiteral("36"));
+        QCOMPARE(editors[1]->device_input->currentText(), QStringLiteral("X"));
+        QCOMPARE(editors[2]->type_input->currentText(), QStringLiteral("NOTE OFF"));
+        QCOMPARE(editors[1]->learn_btn->text(), QStringLiteral("✓ Captured!"));
+        QVERIFY(test_runs_.isEmpty());
+
+        // Nobody listens any more: a capture that arrives now is dropped.
+        controller->_apply_midi_learn(QStringLiteral("CC"), 7, QStringLiteral("Y"));
+        QCOMPARE(editors[0]->type_input->currentText(), QStringLiteral("NOTE ON"));
+        QCOMPARE(editors[0]->trigger_input->text(), QString());
+    }
+
+    void plugged_device_reaches_open_editors()
+    {
+        const auto controller = make_controller();
+        plug(*controller, {QStringLiteral("A")});
+        controller->add_mapping();
+        MappingEditorDialog *editor = editors_of(*controller).value(0);
+        editor->set_device(QStringLiteral("A"));
+
+        plug(*controller, {QStringLiteral("A"), QStringLiteral("B")});
+        QTRY_VERIFY_WITH_TIMEOUT(editor->device_input->items().contains(QStringLiteral("B")), WAIT_MS);
+        QCOMPARE(editor->device_input->currentText(), QStringLiteral("A"));
+    }
+
+    void padlock_choice_survives_an_editor_saved_meanwhile()
+    {
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1)})}});
+        const auto controller = make_controller();
+        plug(*controller, {QStringLiteral("A")});
+        controller->edit_mapping(0);
+        MappingEditorDialog *editor = editors_of(*controller).value(0);
+
+        // The record asked about is replaced while the question is open (a quit's Save).
+        ModalAnswerer answer([&](QWidget *modal) {
+            editor->accept();
+            qobject_cast<QInputDialog *>(modal)->accept();
+        });
+        controller->toggle_device_lock(0);
+        QVERIFY(answer.answered());
+        QCOMPARE(controller->mappings.size(), std::size_t(1));
+        QCOMPARE(controller->mappings[0].record["device"], Json(""));
+    }
+
+    void shutdown_stops_the_engine()
+    {
+        const auto controller = make_controller();
+        plug(*controller, {QStringLiteral("A")});
+        controller->shutdown();
+        QCOMPARE(printed_.value(0), QStringLiteral("[Controller] Graceful shutdown..."));
+        QVERIFY(controller->midi->get_connected_devices().isEmpty());
+        QCOMPARE(midi_system_->open_inputs(), 0);
+    }
+
+    void appearance_switch_recolours_and_redraws_data()
+    {
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << ColorScheme::Dark << true;
+        QTest::newRow("light") << ColorScheme::Light << false;
+        QTest::newRow("unknown reads as light") << ColorScheme::Unknown << false;
+    }
+
+    void appearance_switch_recolours_and_redraws()
+    {
+        QFETCH(ColorScheme, scheme);
+        QFETCH(bool, dark);
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2)})}});
+        auto controller = make_controller();
+        qApp->setProperty(CONTROLLER_PROPERTY, QVariant::fromValue<QObject *>(controller.get()));
+        const int compiles = tools_->compiles();
+
+        handle_theme_change(scheme);
+
+        QCOMPARE(active_theme.is_dark, dark);
+        const QPalette palette = QApplication::palette();
+        QCOMPARE(palette.color(QPalette::Window), QColor(active_theme.CLR_BG));
+        QCOMPARE(palette.color(QPalette::Base), QColor(active_theme.CLR_SURFACE));
+        QCOMPARE(palette.color(QPalette::Highlight), QColor(active_theme.CLR_ACCENT));
+        QCOMPARE(palette.color(QPalette::HighlightedText), QColor(Qt::white));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), QColor(active_theme.CLR_MUTED));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(active_theme.CLR_MUTED));
+        QCOMPARE(qApp->styleSheet(), get_global_style(active_theme));
+        QCOMPARE(tools_->compiles(), compiles + 2);
+
+        qApp->setProperty(CONTROLLER_PROPERTY, QVariant());
+        controller.reset();
+        // Without a controller (the first call at start-up) only the colours change.
+        handle_theme_change(ColorScheme::Dark);
+        QVERIFY(active_theme.is_dark);
+    }
+
+    void assets_are_found_from_the_build_tree()
+    {
+        const QString path = resource_path(QStringLiteral("assets/Logo_Grey.svg"));
+        QCOMPARE(path, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../assets/Logo_Grey.svg"));
+    }
+};
+
+QTEST_MAIN(TestController)
+#include "tst_controller.moc"
