@@ -9,6 +9,7 @@
 #include "ui/dropdown_button.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
+#include "ui/styles.h"
 #include "ui/theme.h"
 #include "utils/console.h"
 
@@ -71,6 +72,13 @@ QList<MappingEditorDialog *> editors_of(const AppController &controller)
     for (const OpenDialog &entry : controller.open_dialogs)
         editors << dynamic_cast<MappingEditorDialog *>(entry.dialog);
     return editors;
+}
+
+// A redraw replaces every card, so a card that outlives a request proves there was none.
+QPointer<QWidget> first_card(const AppController &controller)
+{
+    QListWidget *list = controller.window->mapping_list;
+    return list->count() > 0 ? list->itemWidget(list->item(0)) : nullptr;
 }
 
 } // namespace
@@ -454,7 +462,8 @@ private slots:
         write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1)})}});
         const QByteArray before = profile_bytes();
         const auto controller = make_controller();
-        const int compiles = tools_->compiles();
+        const QPointer<QWidget> card = first_card(*controller);
+        QVERIFY(card);
         controller->edit_mapping(0);
         MappingEditorDialog *editor = editors_of(*controller).value(0);
         editor->name_input->setText(QStringLiteral("changed"));
@@ -469,7 +478,8 @@ private slots:
         QVERIFY(controller->open_dialogs.isEmpty());
         QCOMPARE(names(controller->mappings), QStringList{"a"});
         QCOMPARE(profile_bytes(), before);
-        QCOMPARE(tools_->compiles(), compiles);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(card, "the list was redrawn");
     }
 
     void saved_edit_replaces_the_record_with_a_new_one()
