@@ -140,6 +140,38 @@ private slots:
                                           "(tried wpctl, pactl and amixer). (-2700)\n"));
     }
 
+    void missing_desktop_tools_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("trash") << "tell application \"Finder\" to empty trash"
+                               << QString::fromUtf8("29:40: execution error: Can’t empty the trash: gio is not installed. (-2700)");
+        QTest::newRow("speech") << "say \"hi\""
+                                << QString::fromUtf8("0:8: execution error: Can’t speak: neither espeak-ng nor spd-say is installed. (-2700)");
+    }
+
+    void missing_desktop_tools()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, error);
+        Run r;
+        run(script, r);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, error + '\n');
+    }
+
+    void desktop_tools_get_the_text_as_one_argument()
+    {
+        write_tool(tools_.filePath("espeak-ng"), "for a in \"$@\"; do echo \"[$a]\" >> \"$TOOL_LOG\"; done\n");
+        write_tool(tools_.filePath("gio"), "echo \"$*\" >> \"$TOOL_LOG\"\n");
+        write_tool(tools_.filePath("xdg-open"), "echo \"open [$1]\" >> \"$TOOL_LOG\"\n");
+        Run r;
+        run("say \"-v x; rm -rf ~\"\ntell application \"Finder\" to empty trash\nopen location \"https://a.example/?q=1&r=$(id)\"", r);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(read_lines(tools_.filePath("log")),
+                 (QStringList{"[--]", "[-v x; rm -rf ~]", "trash --empty", "open [https://a.example/?q=1&r=$(id)]"}));
+    }
+
     void shell_script_data()
     {
         QTest::addColumn<QString>("script");

@@ -101,6 +101,9 @@ private slots:
         QTest::newRow("item") << "item 2 of {5, 6, 7}" << "6";
         QTest::newRow("item from the end") << "item -1 of {5, 6, 7}" << "7";
         QTest::newRow("length counts characters") << QString::fromUtf8("length of \"héllo\"") << "5";
+        QTest::newRow("minus of huge whole text") << "-\"100000000000000000000\"" << "-1.0E+20";
+        QTest::newRow("repeat where the step is lost")
+            << "set n to 0\nrepeat with i from 1.0E+20 to 1.0E+21 by 1\nset n to n + 1\nend repeat\nn" << "1";
         QTest::newRow("record property") << "output volume of {output volume:30, output muted:false}" << "30";
         QTest::newRow("application value") << "application \"Spotify\"" << "application \"Spotify\"";
     }
@@ -324,6 +327,10 @@ private slots:
             << "if \"maybe\" then beep" << QString::fromUtf8("3:10: execution error: Can’t make \"maybe\" into type boolean. (-1700)");
         QTest::newRow("error on the second line") << "beep\nset x to 1 / 0"
                                                   << QString::fromUtf8("14:19: execution error: Can’t divide 1 by zero. (-2701)");
+        QTest::newRow("overflow") << "2 ^ 5000"
+                                  << "0:8: execution error: The result of a numeric operation was too large. (-2702)";
+        QTest::newRow("overflow in a product") << "1.0E+300 * 1.0E+300"
+                                               << "0:19: execution error: The result of a numeric operation was too large. (-2702)";
         QTest::newRow("repeat by zero")
             << "repeat with i from 1 to 2 by 0\nend repeat"
             << QString::fromUtf8("0:41: execution error: The “by” value of a repeat can’t be zero. (-1700)");

@@ -47,8 +47,9 @@ void run_first(const std::vector<std::vector<std::string>> &choices, int timeout
     }
     std::string names;
     for (const auto &argv : choices)
-        names += (names.empty() ? "" : " or ") + argv[0];
-    throw ActionError(what + ": neither " + names + " is installed.", kServiceError);
+        names += (names.empty() ? "" : " nor ") + argv[0];
+    const std::string missing = choices.size() > 1 ? "neither " + names + " is installed." : names + " is not installed.";
+    throw ActionError(what + ": " + missing, kServiceError);
 }
 
 } // namespace

@@ -27,6 +27,13 @@ bool whole_number(const Value &v)
     return t.find_first_of(".eE") == std::string::npos;
 }
 
+Value finite_real(double n)
+{
+    if (!std::isfinite(n))
+        throw ActionError("The result of a numeric operation was too large.", -2702);
+    return Value::real(n);
+}
+
 int percent(double n) { return static_cast<int>(std::clamp(std::nearbyint(n), 0.0, 100.0)); }
 
 // Commands that a media application understands through its player interface.
@@ -185,8 +192,10 @@ Evaluator::Flow Evaluator::execute_repeat(const Node &statement)
             throw ActionError("The “by” value of a repeat can’t be zero.", -1700);
         const bool integers = whole_number(from) && whole_number(to) && whole_number(by);
         for (double i = first; !stop && (step > 0 ? i <= last : i >= last); i += step) {
-            set_variable(statement.text, integers ? Value::integer(static_cast<long long>(i)) : Value::real(i));
+            set_variable(statement.text, integers ? Value::number(i) : Value::real(i));
             flow = loop_body(body, stop);
+            if (i + step == i)
+                break;  // the step is lost in the size of i: no further value to count to
         }
         break;
     }
@@ -262,9 +271,8 @@ Value Evaluator::evaluate_node(const Node &node)
             return Value::boolean(!operand.to_boolean());
         if (node.text == "+")
             return Value::number(operand.to_number());
-        if (operand.type() == Value::Type::Integer || whole_number(operand))
-            return Value::integer(-static_cast<long long>(operand.to_number()));
-        return Value::real(-operand.to_number());
+        const double n = operand.to_number();
+        return whole_number(operand) ? Value::number(-n) : Value::real(-n);
     }
     case Node::Kind::Coerce:
         return coerce(evaluate(node.children.front()), node.text);
@@ -312,9 +320,9 @@ Value Evaluator::arithmetic(const std::string &op, const Value &left, const Valu
     if ((op == "/" || op == "div" || op == "mod") && b == 0)
         throw ActionError("Can’t divide " + left.source() + " by zero.", -2701);
     if (op == "/")
-        return Value::real(a / b);
+        return finite_real(a / b);
     if (op == "^")
-        return Value::real(std::pow(a, b));
+        return finite_real(std::pow(a, b));
     if (op == "div") {
         const double q = std::trunc(a / b);
         if (std::fabs(q) > static_cast<double>(Value::kMaxInteger))
@@ -332,7 +340,7 @@ Value Evaluator::arithmetic(const std::string &op, const Value &left, const Valu
         r = std::fmod(a, b);
     if (integers && std::fabs(r) <= static_cast<double>(Value::kMaxInteger))
         return Value::integer(static_cast<long long>(r));
-    return Value::real(r);
+    return finite_real(r);
 }
 
 Value Evaluator::compare(const std::string &op, const Value &left, const Value &right)
