@@ -34,6 +34,8 @@ int main(int argc, char *argv[])
 
     AppController controller(&app);
     app.setProperty(CONTROLLER_PROPERTY, QVariant::fromValue<QObject *>(&controller));
+    GlobalQuitInterceptor quit_interceptor(&controller);
+    app.installEventFilter(&quit_interceptor);
 
     controller.window->show();
     const int code = QApplication::exec();

@@ -1,5 +1,16 @@
+#include "app/app_controller.h"
+#include "support/fake_midi_system.h"
+#include "support/fake_script_tools.h"
+#include "support/test_controller.h"
+#include "support/test_support.h"
 #include "ui/about_dialog.h"
+#include "ui/main_window.h"
 #include "ui/theme.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 
 #include <QDesktopServices>
 #include <QFile>
@@ -39,6 +50,8 @@ private slots:
     void logo_row_data();
     void logo_row();
     void donate_opens_the_page();
+    void application_menu();
+    void one_dialog_at_a_time();
 
 private:
     QList<QUrl> opened_urls_;
@@ -142,6 +155,50 @@ void TestAbout::donate_opens_the_page()
     QTest::mouseClick(dialog.donate_btn, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(opened_urls_, QList<QUrl>{QUrl(QString::fromLatin1(DONATION_URL))});
+}
+
+void TestAbout::application_menu()
+{
+    TempHome home;
+    FakeScriptTools tools;
+    auto controller = make_test_controller(std::make_shared<FakeMidiSystem>());
+    QCOMPARE(controller->window->menuBar(), controller->menu_bar);
+    QCOMPARE(controller->menu_bar->actions().size(), 1);
+    QCOMPARE(controller->app_menu->title(), QStringLiteral("Korvane"));
+    QCOMPARE(controller->about_action->text(), QStringLiteral("About Korvane"));
+    QCOMPARE(controller->about_action->menuRole(), QAction::AboutRole);
+    QCOMPARE(controller->about_action->parent(), controller->window);
+    QVERIFY(controller->app_menu->actions().contains(controller->about_action));
+
+    controller->about_action->trigger();
+    QVERIFY(controller->about_dialog);
+    QVERIFY(controller->about_dialog->isVisible());
+    QCOMPARE(controller->about_dialog->parentWidget(), controller->window);
+    QVERIFY(!controller->about_dialog->isModal());
+}
+
+void TestAbout::one_dialog_at_a_time()
+{
+    TempHome home;
+    FakeScriptTools tools;
+    active_theme.reinit(true);
+    auto controller = make_test_controller(std::make_shared<FakeMidiSystem>());
+
+    controller->show_about_dialog();
+    const QPointer<AboutDialog> first = controller->about_dialog;
+    controller->show_about_dialog();
+    QCOMPARE(controller->about_dialog, first);
+    QCOMPARE(controller->window->findChildren<AboutDialog *>().size(), 1);
+
+    first->close();
+    active_theme.reinit(false);
+    controller->show_about_dialog();
+    QVERIFY(controller->about_dialog != first);
+    QVERIFY(controller->about_dialog->isVisible());
+    QCOMPARE(label_with_text(*controller->about_dialog, "Version 1.1")->styleSheet(),
+             QStringLiteral("color: %1; font-size: 13px;").arg(active_theme.CLR_MUTED));
+    // A closed dialog is gone for good.
+    QTRY_VERIFY(!first);
 }
 
 QTEST_MAIN(TestAbout)

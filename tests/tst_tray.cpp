@@ -1,5 +1,11 @@
+#include "app/app_controller.h"
 #include "app/native_tray_helper.h"
 #include "app/quit_target.h"
+#include "engine/midi_engine.h"
+#include "support/fake_midi_system.h"
+#include "support/fake_script_tools.h"
+#include "support/test_controller.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QFile>
@@ -69,6 +75,7 @@ private slots:
     void icon_or_title_data();
     void icon_or_title();
     void left_click_opens_the_menu();
+    void controller_menu_follows_port_reports();
 };
 
 void TestTray::device_entries_data()
@@ -206,6 +213,29 @@ void TestTray::left_click_opens_the_menu()
     QTRY_VERIFY(helper.menu->isVisible());
     helper.menu->hide();
     QCOMPARE(ctrl.restores, 0);
+}
+
+void TestTray::controller_menu_follows_port_reports()
+{
+    TempHome home;
+    FakeScriptTools tools;
+    auto system = std::make_shared<FakeMidiSystem>();
+    auto controller = make_test_controller(system);
+    QMenu *menu = controller->tray_helper->menu;
+    QCOMPARE(menu_texts(menu), with_devices({}));
+
+    system->set_port_names({"A", "B"});
+    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), with_devices({"   A", "   B"}), 10000);
+    system->set_port_names({"B"});
+    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), with_devices({"   B"}), 10000);
+    system->set_port_names({});
+    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), with_devices({"   None"}), 10000);
+
+    // A port whose connection fails is online but not listed.
+    system->set_unopenable({"C"});
+    system->set_port_names({"C", "A"});
+    QTRY_COMPARE_WITH_TIMEOUT(controller->midi->get_connected_devices(), QStringList{"A"}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), with_devices({"   A"}), 10000);
 }
 
 QTEST_MAIN(TestTray)

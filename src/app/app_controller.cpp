@@ -53,6 +53,10 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
 
     connect(app, &QCoreApplication::aboutToQuit, this, &AppController::shutdown);
 
+    // Linux has no activation policy; a window of its own is all the program needs.
+    _create_status_item();
+    _create_app_menu();
+
     {
         QMutexLocker lock(&_dispatch_lock);
         open_dialogs.clear();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/quit_target.h"
 #include "app/trigger_dispatch.h"
 #include "utils/config.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,15 @@
 #include <memory>
 #include <optional>
 
+class AboutDialog;
 class MIDIEngine;
 class MainWindow;
 class MappingEditorDialog;
+class NativeTrayHelper;
+class QAction;
 class QApplication;
+class QMenu;
+class QMenuBar;
 
 // Dynamic property on the application that holds the one controller once it exists.
 inline constexpr char CONTROLLER_PROPERTY[] = "controller";
@@ -22,7 +29,7 @@ inline constexpr char CONTROLLER_PROPERTY[] = "controller";
 // Ties the program together: the profile and its mappings, the main window, the MIDI
 // engine and the open editors. Lives on the main thread for the whole run; the
 // engine's threads reach it only through its queued signals.
-class AppController : public TriggerDispatch {
+class AppController : public TriggerDispatch, public QuitTarget {
     Q_OBJECT
 public:
     using EngineFactory = std::function<std::unique_ptr<MIDIEngine>()>;
@@ -50,11 +57,26 @@ public:
     void _apply_midi_learn(const QString &m_type, int note, const QString &device_name);
     void _update_tray_devices(const QStringList &ports);
 
+    // Quitting, the window's return, the status item and About.
+    QObject *quit_context() override;
+    bool has_open_editors() const override;
+    bool main_window_hidden_or_minimised() const override;
+    void request_quit() override;
+    void restore_window() override;
+    void show_about_dialog();
+
     QApplication *app;
     Json profile;
     MainWindow *window = nullptr;
     QString logo_path;
     std::unique_ptr<MIDIEngine> midi;
+    QString tray_logo_path;
+    NativeTrayHelper *tray_helper = nullptr;
+    QMenuBar *menu_bar = nullptr;
+    QMenu *app_menu = nullptr;
+    QAction *about_action = nullptr;
+    QAction *quit_action = nullptr;
+    QPointer<AboutDialog> about_dialog;
 
 signals:
     void ports_updated(QStringList ports);
@@ -67,4 +89,9 @@ private:
     MappingEditorDialog *_editor_of(std::uint64_t identity) const;
     void _on_editor_finished(MappingEditorDialog *editor, int result);
     void _save_without_redraw();
+    void _create_status_item();
+    void _create_app_menu();
+    void _quit_now();
+
+    bool _asking_to_quit = false;
 };

@@ -3,6 +3,7 @@
 // it is open never makes it save over, or stand in for, another mapping.
 #include "app/app_controller.h"
 
+#include "app/native_tray_helper.h"
 #include "engine/midi_engine.h"
 #include "ui/dropdown_button.h"
 #include "ui/editor_dialog.h"
@@ -129,4 +130,5 @@ void AppController::_update_tray_devices(const QStringList &ports)
         if (MappingEditorDialog *editor = editor_in(entry))
             editor->update_device_list(devices);
     }
+    tray_helper->rebuild_device_items(devices);
 }
