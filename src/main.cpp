@@ -3,8 +3,10 @@
 #include "app/color_scheme_watcher.h"
 #include "app/global_quit_interceptor.h"
 #include "app/quit_signal_notifier.h"
+#include "app/single_instance.h"
 #include "platform/process_identity.h"
 #include "ui/main_window.h"
+#include "utils/console.h"
 
 #include <QApplication>
 #include <QFont>
@@ -24,6 +26,12 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    SingleInstance instance;
+    if (!instance.claim() && instance.ask_running_to_show()) {
+        print_line(QStringLiteral("[Controller] Already running: its window was brought forward"));
+        return 0;
+    }
+
     // A terminal's Ctrl+C or a logout quits the ordinary way, so shutdown runs.
     QuitSignalNotifier quit_signals;
     QObject::connect(&quit_signals, &QuitSignalNotifier::quit_requested, &app, [] { QCoreApplication::quit(); });
@@ -36,6 +44,9 @@ int main(int argc, char *argv[])
     app.setProperty(CONTROLLER_PROPERTY, QVariant::fromValue<QObject *>(&controller));
     GlobalQuitInterceptor quit_interceptor(&controller);
     app.installEventFilter(&quit_interceptor);
+    // Starting the program again is an explicit wish to see the window, editors or not.
+    QObject::connect(&instance, &SingleInstance::activation_requested, &controller,
+                     &AppController::restore_window);
 
     controller.window->show();
     const int code = QApplication::exec();
