@@ -27,8 +27,10 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     SingleInstance instance;
-    if (!instance.claim() && instance.ask_running_to_show()) {
-        print_line(QStringLiteral("[Controller] Already running: its window was brought forward"));
+    // A copy still busy starting may not answer in time; it still must not get a twin.
+    if (!instance.claim() && instance.running_elsewhere()) {
+        instance.ask_running_to_show();
+        print_line(QStringLiteral("[Controller] Already running: showing its window"));
         return 0;
     }
 

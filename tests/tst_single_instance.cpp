@@ -52,6 +52,8 @@ void TestSingleInstance::second_start_brings_the_first_forward()
 
     SingleInstance second(connection("second"));
     QVERIFY(!second.claim());
+    QVERIFY(second.running_elsewhere());
+    QVERIFY(!first.running_elsewhere());
     QVERIFY(second.ask_running_to_show());
     QTRY_COMPARE(activations.count(), 1);
 }
@@ -69,6 +71,7 @@ void TestSingleInstance::name_is_free_again_once_the_first_ends()
 void TestSingleInstance::nobody_running_means_no_answer()
 {
     SingleInstance lone(connection("lone"));
+    QVERIFY(!lone.running_elsewhere());
     QVERIFY(!lone.ask_running_to_show());
 }
 
@@ -76,6 +79,7 @@ void TestSingleInstance::without_a_bus_every_start_runs()
 {
     SingleInstance offline(QDBusConnection(QStringLiteral("never connected")));
     QVERIFY(!offline.claim());
+    QVERIFY(!offline.running_elsewhere());
     QVERIFY(!offline.ask_running_to_show());
 }
 

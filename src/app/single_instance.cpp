@@ -1,5 +1,6 @@
 #include "app/single_instance.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
 namespace {
@@ -34,6 +35,13 @@ bool SingleInstance::claim()
     }
     claimed_ = true;
     return true;
+}
+
+bool SingleInstance::running_elsewhere() const
+{
+    if (claimed_ || !bus_.isConnected() || !bus_.interface())
+        return false;
+    return bus_.interface()->isServiceRegistered(service_).value();
 }
 
 bool SingleInstance::ask_running_to_show() const

@@ -22,6 +22,8 @@ public:
     // True when this process now answers for the program; false when another copy does
     // or there is no bus.
     bool claim();
+    // True when another live copy holds the name, even one too busy to answer yet.
+    bool running_elsewhere() const;
     // Asks the copy that answers to show its window; true when it did.
     bool ask_running_to_show() const;
 
