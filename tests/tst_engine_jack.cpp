@@ -1,0 +1,279 @@
+#include "engine/midi_engine.h"
+#include "platform/linux/jack_midi_service.h"
+#include "support/jack_server.h"
+#include "support/virtual_midi_device.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <jack/jack.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const int GENEROUS_MS = 15000;
+
+class Recorder {
+public:
+    void add(const QString &event)
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        _events.append(event);
+    }
+    QStringList events() const
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        return _events;
+    }
+    int count(const QString &event) const { return static_cast<int>(events().count(event)); }
+    QStringList starting(const QString &prefix) const
+    {
+        QStringList found;
+        for (const QString &event : events()) {
+            if (event.startsWith(prefix))
+                found.append(event);
+        }
+        return found;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        _events.clear();
+    }
+
+private:
+    mutable std::mutex _mutex;
+    QStringList _events;
+};
+
+int thread_count()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Ports of the engine's own inputs that are still registered on the server.
+int engine_ports_left()
+{
+    jack_client_t *client = jack_client_open("korvane-test-lister", JackNoStartServer, nullptr);
+    if (!client)
+        return -1;
+    const char **ports = jack_get_ports(client, "RtMidi Input Client", nullptr, 0);
+    int count = 0;
+    while (ports && ports[count])
+        ++count;
+    jack_free(ports);
+    jack_client_close(client);
+    return count;
+}
+
+QString ready(const QStringList &devices)
+{
+    return QStringLiteral("status ready ") + devices.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestEngineJack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void withoutServerMidiNeverComesUp();
+    void deviceLifecycle();
+    void namesWithColonsAndNonAscii();
+    void floodOfMessages();
+    void platformServiceFallsBackToJack();
+    void cleanupTestCase();
+
+private:
+    MidiEngineOptions _options(std::shared_ptr<MidiService> service);
+    void _attach(MIDIEngine &engine);
+
+    Recorder _log;
+    std::unique_ptr<JackServer> _server;
+};
+
+MidiEngineOptions TestEngineJack::_options(std::shared_ptr<MidiService> service)
+{
+    MidiEngineOptions options;
+    options.service = std::move(service);
+    options.print = [this](const QString &line) { _log.add(line); };
+    options.retry_delay = 10ms;
+    return options;
+}
+
+void TestEngineJack::_attach(MIDIEngine &engine)
+{
+    engine.on_message = [this](int status, int note, int velocity, const QString &timestamp, const QString &device) {
+        _log.add(QStringLiteral("message %1 %2 %3 %4 %5").arg(status).arg(note).arg(velocity).arg(timestamp, device));
+    };
+    engine.on_ports_changed = [this](const QStringList &ports) {
+        _log.add(QStringLiteral("ports ") + ports.join(QLatin1Char('|')));
+    };
+    engine.on_midi_status_changed = [this](const QString &status, const QStringList &devices) {
+        _log.add(QStringLiteral("status %1 %2").arg(status, devices.join(QLatin1Char('|'))));
+    };
+}
+
+void TestEngineJack::initTestCase()
+{
+    _server = std::make_unique<JackServer>();
+    // Clients made before the server starts must look for this server, not a default one.
+    qputenv("JACK_DEFAULT_SERVER", _server->name().toUtf8());
+}
+
+void TestEngineJack::withoutServerMidiNeverComesUp()
+{
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    QVERIFY(!engine.midi_ready());
+    QCOMPARE(_log.count("[MIDI] CoreMIDI not ready. Retrying in 2.0s..."), 5);
+    QCOMPARE(_log.count("[MIDI] WARNING: CoreMIDI failed to initialize after all retries."), 1);
+
+    const JackServer::Outcome outcome = _server->start();
+    if (outcome == JackServer::CannotRun)
+        QSKIP(qPrintable("JACK cannot run on this machine: " + _server->error()));
+    QVERIFY2(outcome == JackServer::Started, qPrintable(_server->error()));
+
+    _attach(engine);
+    engine.retry_midi();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({})), 1, GENEROUS_MS);
+    QVERIFY(engine.midi_ready());
+    engine.shutdown();
+    _log.clear();
+}
+
+void TestEngineJack::deviceLifecycle()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    VirtualMidiDevice pads(QStringLiteral("Korvane Test Pads"));
+    const QString name = pads.port_name();
+    const int threads_before = thread_count();
+    {
+        MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+        QVERIFY(engine.midi_ready());
+        _attach(engine);
+        engine._notify_status();
+        engine.start();
+
+        QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({name})), 1, GENEROUS_MS);
+        QVERIFY(_log.starting("ports ").last().mid(6).split('|').contains(name));
+        QVERIFY(_log.count("[MIDI] Connected to: " + name) == 1);
+
+        pads.send({144, 36, 100});
+        QTRY_COMPARE_WITH_TIMEOUT(_log.starting("message").size(), 1, GENEROUS_MS);
+        const QRegularExpression shape("^message 144 36 100 \\d\\d:\\d\\d:\\d\\d " + QRegularExpression::escape(name) + "$");
+        QVERIFY2(shape.match(_log.starting("message").first()).hasMatch(), qPrintable(_log.starting("message").first()));
+
+        pads.send({0xc0, 5});
+        pads.send({128, 36, 0});
+        QTRY_COMPARE_WITH_TIMEOUT(_log.starting("message").size(), 2, GENEROUS_MS);
+        QVERIFY(_log.starting("message").last().startsWith("message 128 36 0 "));
+
+        _log.clear();
+        pads.unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({})), 1, GENEROUS_MS);
+        const QStringList unplugged = _log.events();
+        QCOMPARE(unplugged.mid(0, 2), QStringList({"[MIDI] Lost connection to: " + name,
+                                                   "[MIDI] Disconnected from: " + name}));
+        QVERIFY(unplugged.at(2).startsWith("ports "));
+        QVERIFY(!unplugged.at(2).contains(name));
+        QCOMPARE(engine.get_connected_devices(), QStringList());
+
+        _log.clear();
+        pads.plug();
+        QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({name})), 1, GENEROUS_MS);
+        QCOMPARE(_log.count("[MIDI] Connected to: " + name), 1);
+        pads.send({176, 7, 64});
+        QTRY_COMPARE_WITH_TIMEOUT(_log.starting("message 176 7 64").size(), 1, GENEROUS_MS);
+
+        _log.clear();
+        engine.shutdown();
+        QCOMPARE(_log.events(), QStringList({"[MIDI] Shutting down MIDI Engine...",
+                                             "[MIDI] Disconnected from: " + name}));
+        QCOMPARE(engine_ports_left(), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(thread_count(), threads_before, GENEROUS_MS);
+    _log.clear();
+}
+
+void TestEngineJack::namesWithColonsAndNonAscii()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    VirtualMidiDevice device(QStringLiteral("Pädé ♫ Bank"), QStringLiteral("out:1"));
+    const QString name = device.port_name();
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    _attach(engine);
+    engine.start();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({name})), 1, GENEROUS_MS);
+    device.send({153, 40, 1});
+    QTRY_VERIFY_WITH_TIMEOUT(!_log.starting("message 153 40 1").isEmpty(), GENEROUS_MS);
+    QVERIFY(_log.starting("message 153 40 1").first().endsWith(" " + name));
+    engine.shutdown();
+    _log.clear();
+}
+
+void TestEngineJack::floodOfMessages()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    VirtualMidiDevice fader(QStringLiteral("Korvane Test Fader"));
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    std::atomic<int> received{0};
+    std::atomic<bool> marker{false};
+    engine.on_message = [&](int status, int, int, const QString &, const QString &) {
+        ++received;
+        marker = marker || status == 144;
+    };
+    engine.start();
+    QTRY_COMPARE_WITH_TIMEOUT(engine.get_connected_devices(), QStringList{fader.port_name()}, GENEROUS_MS);
+
+    // 10,000 messages in about a second, in bursts the sender's buffer always holds.
+    for (int burst = 0; burst < 1000; ++burst) {
+        for (int i = 0; i < 10; ++i)
+            fader.send({176, 1, static_cast<unsigned char>((burst + i) % 128)});
+        std::this_thread::sleep_for(1ms);
+    }
+    // A cycle the server misses on a busy machine loses its events, so only most must arrive;
+    // what matters is that the engine keeps up and stays whole.
+    QTRY_VERIFY_WITH_TIMEOUT(received.load() >= 9000, GENEROUS_MS);
+    QCOMPARE(engine.get_connected_devices(), QStringList{fader.port_name()});
+    fader.send({144, 127, 127});
+    QTRY_VERIFY2_WITH_TIMEOUT(marker.load(), qPrintable(QString("%1 received; server said:\n%2").arg(received.load()).arg(_server->output())), GENEROUS_MS);
+    engine.shutdown();
+    _log.clear();
+}
+
+void TestEngineJack::platformServiceFallsBackToJack()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    if (QFile::exists(QStringLiteral("/dev/snd/seq")))
+        QSKIP("this machine has an ALSA sequencer, which comes first");
+    VirtualMidiDevice keys(QStringLiteral("Korvane Test Keys"));
+    MidiEngineOptions options = _options(nullptr);
+    MIDIEngine engine(options);
+    QVERIFY(engine.midi_ready());
+    QCOMPARE(platform_midi_service()->library_api(), RtMidi::UNIX_JACK);
+    _attach(engine);
+    engine.start();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({keys.port_name()})), 1, GENEROUS_MS);
+    engine.shutdown();
+    _log.clear();
+}
+
+void TestEngineJack::cleanupTestCase()
+{
+    _server.reset();
+}
+
+QTEST_MAIN(TestEngineJack)
+#include "tst_engine_jack.moc"
