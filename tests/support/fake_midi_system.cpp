@@ -175,6 +175,12 @@ int FakeMidiSystem::probes() const
     return _probes;
 }
 
+int FakeMidiSystem::listings() const
+{
+    Guard hold(_mutex);
+    return _listings;
+}
+
 int FakeMidiSystem::live_clients() const
 {
     Guard hold(_mutex);
@@ -218,6 +224,7 @@ void FakeMidiSystem::_input_gone(FakeMidiInput *input)
 QStringList FakeMidiSystem::_listed_names(FakeMidiInput *)
 {
     Guard hold(_mutex);
+    ++_listings;
     if (_listing_throws)
         throw std::runtime_error("ports cannot be listed");
     QStringList names;

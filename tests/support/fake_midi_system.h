@@ -58,6 +58,8 @@ public:
     bool send(const QString &port_name, const std::vector<unsigned char> &message);
 
     int probes() const;
+    // How often an input has listed the ports: once per watcher pass, plus each connection.
+    int listings() const;
     int live_clients() const;
     int live_inputs() const;
     int open_inputs() const;
@@ -93,6 +95,7 @@ private:
     bool _close_throws = false;
     QSet<QString> _unopenable;
     int _probes = 0;
+    int _listings = 0;
     int _live_clients = 0;
     Client _next_client = 1;
     std::map<QString, int> _open_attempts;
