@@ -1,20 +1,13 @@
 #include "engine/midi_engine.h"
 
 #include "engine/rtmidi_input.h"
+#include "utils/console.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <thread>
 
 namespace {
-
-void print_to_stdout(const QString &line)
-{
-    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
-}
 
 MidiEngineOptions completed(MidiEngineOptions options)
 {
@@ -23,7 +16,7 @@ MidiEngineOptions completed(MidiEngineOptions options)
     if (!options.input_factory)
         options.input_factory = &RtMidiInput::create;
     if (!options.print)
-        options.print = &print_to_stdout;
+        options.print = &print_line;
     return options;
 }
 

@@ -31,7 +31,7 @@ inline constexpr std::array<int, 4> _BACKOFF_SCHEDULE{5, 15, 30, 60};
 struct MidiEngineOptions {
     std::shared_ptr<MidiService> service;         // none: the platform's own
     MidiInputFactory input_factory;               // none: RtMidi
-    std::function<void(const QString &line)> print; // none: standard output
+    std::function<void(const QString &line)> print; // none: print_line
     std::chrono::milliseconds retry_delay{2000};  // after each failed probe
     std::chrono::milliseconds backoff_slice{500}; // two slices per second of back-off
     std::chrono::milliseconds poll_interval{500}; // between two watcher passes

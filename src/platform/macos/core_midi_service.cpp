@@ -1,6 +1,6 @@
 #include "platform/macos/core_midi_service.h"
 
-#include <QTextStream>
+#include "utils/console.h"
 
 #include <dlfcn.h>
 
@@ -42,7 +42,7 @@ CoreMidiService::CoreMidiService()
     try {
         _set_up();
     } catch (const std::exception &e) {
-        QTextStream(stdout) << "[MIDI] Failed to initialize CoreMIDI bridge: " << e.what() << Qt::endl;
+        print_line(QStringLiteral("[MIDI] Failed to initialize CoreMIDI bridge: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
