@@ -90,6 +90,7 @@ private slots:
     void namesWithColonsAndNonAscii();
     void floodOfMessages();
     void platformServiceFallsBackToJack();
+    void monitorToolShowsDeviceMessages();
     void cleanupTestCase();
 
 private:
@@ -268,6 +269,40 @@ void TestEngineJack::platformServiceFallsBackToJack()
     QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({keys.port_name()})), 1, GENEROUS_MS);
     engine.shutdown();
     _log.clear();
+}
+
+void TestEngineJack::monitorToolShowsDeviceMessages()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    if (QFile::exists(QStringLiteral("/dev/snd/seq")))
+        QSKIP("this machine has an ALSA sequencer, which the tool would use instead");
+    const QString tool = QStringLiteral(KORVANE_BIN_DIR "/korvane-midi-monitor");
+    if (!QFile::exists(tool))
+        QSKIP("korvane-midi-monitor is not built");
+
+    VirtualMidiDevice pads(QStringLiteral("Korvane Monitor Pads"));
+    QProcess monitor;
+    monitor.setProcessChannelMode(QProcess::MergedChannels);
+    monitor.start(tool, QStringList());
+    QString output;
+    const auto read = [&] {
+        output += QString::fromUtf8(monitor.readAll());
+        return output;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(read().contains("MIDI ready: " + pads.port_name()), GENEROUS_MS);
+
+    pads.send({144, 36, 100});
+    const QRegularExpression row("\\d\\d:\\d\\d:\\d\\d +NOTE ON +36 \\(C2\\) +Velocity: 100 +" +
+                                 QRegularExpression::escape(pads.port_name()));
+    QTRY_VERIFY_WITH_TIMEOUT(row.match(read()).hasMatch(), GENEROUS_MS);
+
+    monitor.terminate();
+    QVERIFY(monitor.waitForFinished(GENEROUS_MS));
+    QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(monitor.exitCode(), 0);
+    QVERIFY2(read().contains("[MIDI] Shutting down MIDI Engine...\n[MIDI] Disconnected from: " + pads.port_name()),
+             qPrintable(output));
 }
 
 void TestEngineJack::cleanupTestCase()
