@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -52,19 +53,41 @@ void report(const char *path, const std::vector<double> &values)
                .arg(percentile(values, 0.99), 0, 'f', 1);
 }
 
+// Latencies by message number; a message that never arrived keeps -1.
 struct Arrivals {
+    explicit Arrivals(int messages)
+        : bare(static_cast<std::size_t>(messages), -1.0), engine(static_cast<std::size_t>(messages), -1.0)
+    {
+    }
     std::vector<double> bare;
     std::vector<double> engine;
+    std::atomic<std::size_t> current{0};
     std::atomic<bool> bare_seen{false};
     std::atomic<bool> engine_seen{false};
 };
 
+std::vector<double> arrived(const std::vector<double> &latencies)
+{
+    std::vector<double> kept;
+    for (double latency : latencies) {
+        if (latency >= 0)
+            kept.push_back(latency);
+    }
+    return kept;
+}
+
 void bare_callback(double, std::vector<unsigned char> *, void *data)
 {
     auto *arrivals = static_cast<Arrivals *>(data);
-    const double latency = micros_since_sent();
-    arrivals->bare.push_back(latency);
+    arrivals->bare[arrivals->current] = micros_since_sent();
     arrivals->bare_seen = true;
+}
+
+double cpu_micros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 void bench_latency(int messages)
@@ -75,9 +98,7 @@ void bench_latency(int messages)
         return;
     }
     VirtualMidiDevice device(QStringLiteral("Bench Device"));
-    Arrivals arrivals;
-    arrivals.bare.reserve(static_cast<std::size_t>(messages));
-    arrivals.engine.reserve(static_cast<std::size_t>(messages));
+    Arrivals arrivals(messages);
 
     RtMidiIn bare(RtMidi::UNIX_JACK, "Bench Bare Input");
     for (unsigned int i = 0; i < bare.getPortCount(); ++i) {
@@ -91,8 +112,7 @@ void bench_latency(int messages)
     options.print = [](const QString &) {};
     MIDIEngine engine(std::move(options));
     engine.on_message = [&arrivals](int, int, int, const QString &, const QString &) {
-        const double latency = micros_since_sent();
-        arrivals.engine.push_back(latency);
+        arrivals.engine[arrivals.current] = micros_since_sent();
         arrivals.engine_seen = true;
     };
     engine.start();
@@ -101,6 +121,7 @@ void bench_latency(int messages)
         std::this_thread::sleep_for(10ms);
 
     for (int i = 0; i < messages; ++i) {
+        arrivals.current = static_cast<std::size_t>(i);
         arrivals.bare_seen = false;
         arrivals.engine_seen = false;
         sent_at = Clock::now().time_since_epoch().count();
@@ -108,6 +129,8 @@ void bench_latency(int messages)
         const auto give_up = Clock::now() + 200ms;
         while (!(arrivals.bare_seen && arrivals.engine_seen) && Clock::now() < give_up)
             std::this_thread::yield();
+        if (!(arrivals.bare_seen && arrivals.engine_seen))
+            std::this_thread::sleep_for(100ms);
         // Let the next send fall at a different point of the server's cycle.
         std::this_thread::sleep_for(std::chrono::microseconds(300 + (i * 97) % 1000));
     }
@@ -115,10 +138,20 @@ void bench_latency(int messages)
     bare.cancelCallback();
 
     out << "Delivery latency, send on a virtual JACK port to the callback (period 64 frames at 48 kHz):\n";
-    report("bare RtMidi callback", arrivals.bare);
-    report("MIDIEngine on_message", arrivals.engine);
-    out << QStringLiteral("  engine minus bare, median: %1 us\n")
-               .arg(percentile(arrivals.engine, 0.5) - percentile(arrivals.bare, 0.5), 0, 'f', 1);
+    report("bare RtMidi callback", arrived(arrivals.bare));
+    report("MIDIEngine on_message", arrived(arrivals.engine));
+    // Both inputs read the same message in the same server cycle, one after the other.
+    std::vector<double> added;
+    for (std::size_t i = 0; i < arrivals.bare.size(); ++i) {
+        if (arrivals.bare[i] >= 0 && arrivals.engine[i] >= 0)
+            added.push_back(arrivals.engine[i] - arrivals.bare[i]);
+    }
+    out << QStringLiteral("  engine minus bare, median of medians: %1 us\n")
+               .arg(percentile(arrived(arrivals.engine), 0.5) - percentile(arrived(arrivals.bare), 0.5), 0, 'f', 1);
+    out << QStringLiteral("  engine minus bare, same message: median %1 us, p90 %2 us (n=%3)\n")
+               .arg(percentile(added, 0.5), 0, 'f', 1)
+               .arg(percentile(added, 0.9), 0, 'f', 1)
+               .arg(added.size());
 }
 
 // Passes without change per second, counted through the scanner's listings.
@@ -140,13 +173,20 @@ void bench_pass(int ports)
         std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(50ms);
 
+    // The main thread sleeps meanwhile, so the process's CPU time is the watcher's.
     const int before = system->listings();
     const auto started = Clock::now();
+    const double cpu_started = cpu_micros();
     std::this_thread::sleep_for(1s);
-    const int passes = system->listings() - before;
+    const int passes = std::max(1, system->listings() - before);
+    const double cpu = cpu_micros() - cpu_started;
     const double elapsed = std::chrono::duration<double, std::micro>(Clock::now() - started).count();
     engine.shutdown();
-    out << QStringLiteral("  %1 port(s): %2 us per pass\n").arg(ports, 2).arg(elapsed / passes, 0, 'f', 2);
+    out << QStringLiteral("  %1 port(s): %2 us CPU, %3 us wall per pass (%4 passes)\n")
+               .arg(ports, 2)
+               .arg(cpu / passes, 0, 'f', 2)
+               .arg(elapsed / passes, 0, 'f', 2)
+               .arg(passes);
 }
 
 } // namespace

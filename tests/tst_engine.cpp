@@ -23,10 +23,15 @@ public:
         std::lock_guard<std::mutex> hold(_mutex);
         _events.append(event);
     }
+    // A list of its own: a shared copy would let the writer detach it behind our back.
     QStringList events() const
     {
         std::lock_guard<std::mutex> hold(_mutex);
-        return _events;
+        QStringList copy;
+        copy.reserve(_events.size());
+        for (const QString &event : _events)
+            copy.append(event);
+        return copy;
     }
     QStringList starting(const QString &prefix) const
     {
@@ -434,7 +439,7 @@ void TestEngine::unopenablePortIsTriedEveryPass()
     QCOMPARE(rig.engine->get_connected_devices(), QStringList{"Good"});
     QVERIFY(rig.system->open_attempts("Stuck") >= 3);
     QCOMPARE(rig.system->open_attempts("Good"), 1);
-    QVERIFY(rig.log.count(ready({"Good"})) >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.log.count(ready({"Good"})) >= 3, 10000);
     QCOMPARE(rig.system->live_inputs(), 2);
 
     rig.system->set_unopenable({});

@@ -27,10 +27,15 @@ public:
         std::lock_guard<std::mutex> hold(_mutex);
         _events.append(event);
     }
+    // A list of its own: a shared copy would let the writer detach it behind our back.
     QStringList events() const
     {
         std::lock_guard<std::mutex> hold(_mutex);
-        return _events;
+        QStringList copy;
+        copy.reserve(_events.size());
+        for (const QString &event : _events)
+            copy.append(event);
+        return copy;
     }
     int count(const QString &event) const { return static_cast<int>(events().count(event)); }
     QStringList starting(const QString &prefix) const
@@ -91,6 +96,7 @@ private slots:
     void floodOfMessages();
     void platformServiceFallsBackToJack();
     void monitorToolShowsDeviceMessages();
+    void serverVanishingDropsDevices();
     void cleanupTestCase();
 
 private:
@@ -303,6 +309,27 @@ void TestEngineJack::monitorToolShowsDeviceMessages()
     QCOMPARE(monitor.exitCode(), 0);
     QVERIFY2(read().contains("[MIDI] Shutting down MIDI Engine...\n[MIDI] Disconnected from: " + pads.port_name()),
              qPrintable(output));
+}
+
+// Last, as it stops the server the other tests share.
+void TestEngineJack::serverVanishingDropsDevices()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    auto pads = std::make_unique<VirtualMidiDevice>(QStringLiteral("Korvane Doomed Pads"));
+    const QString name = pads->port_name();
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    _attach(engine);
+    engine.start();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({name})), 1, GENEROUS_MS);
+
+    _server->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count("[MIDI] Disconnected from: " + name), 1, GENEROUS_MS);
+    QVERIFY(engine.get_connected_devices().isEmpty());
+    QVERIFY(engine.midi_ready());
+    pads.reset();
+    engine.shutdown();
+    _log.clear();
 }
 
 void TestEngineJack::cleanupTestCase()

@@ -13,6 +13,9 @@ namespace {
 
 std::atomic<int> next_server{0};
 
+// libjack complains on stderr about every attempt made before the server is up.
+void quiet(const char *) {}
+
 } // namespace
 
 JackServer::JackServer()
@@ -45,6 +48,8 @@ JackServer::Outcome JackServer::start(int period_frames, int timeout_ms)
         _error = QStringLiteral("jackd is not installed");
         return CannotRun;
     }
+    jack_set_error_function(quiet);
+    jack_set_info_function(quiet);
     qputenv("JACK_DEFAULT_SERVER", _name.toUtf8());
     qputenv("JACK_NO_START_SERVER", "1");
     _output.open();
