@@ -1,12 +1,12 @@
 #include "utils/config.h"
 
+#include "utils/atomic_file.h"
 #include "utils/console.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <atomic>
 #include <limits>
@@ -144,12 +144,9 @@ bool save_profile(const Json &profile)
         print_line(QStringLiteral("[Config] Error saving profile: %1").arg(describe(error)));
         return false;
     }
-    // Written beside the profile and renamed over it, so a crash or a full disk
-    // never leaves half a file.
-    QSaveFile file(PROFILE_PATH());
-    const auto size = static_cast<qint64>(text.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit()) {
-        print_line(QStringLiteral("[Config] Error saving profile: %1").arg(file.errorString()));
+    QString error;
+    if (!write_file_atomically(PROFILE_PATH(), QByteArray::fromStdString(text), &error)) {
+        print_line(QStringLiteral("[Config] Error saving profile: %1").arg(error));
         return false;
     }
     return true;

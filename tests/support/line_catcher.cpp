@@ -1,0 +1,39 @@
+#include "line_catcher.h"
+
+#include "utils/console.h"
+
+LineCatcher::LineCatcher()
+{
+    // The sink holds the store itself: a detached script thread may print after we go.
+    set_line_sink([store = store_](const QString &line) {
+        std::lock_guard<std::mutex> guard(store->mutex);
+        store->lines.append(line);
+    });
+}
+
+LineCatcher::~LineCatcher()
+{
+    set_line_sink(LineSink());
+}
+
+QStringList LineCatcher::lines() const
+{
+    std::lock_guard<std::mutex> guard(store_->mutex);
+    return store_->lines;
+}
+
+QStringList LineCatcher::starting_with(const QString &prefix) const
+{
+    QStringList matching;
+    for (const QString &line : lines()) {
+        if (line.startsWith(prefix))
+            matching.append(line);
+    }
+    return matching;
+}
+
+void LineCatcher::clear()
+{
+    std::lock_guard<std::mutex> guard(store_->mutex);
+    store_->lines.clear();
+}
