@@ -19,6 +19,14 @@ bool text_equals(const Json &record, const char *key, const std::string &expecte
     return value != record.end() && value->is_string() && value->get_ref<const std::string &>() == expected;
 }
 
+// Data bytes are 0 to 127; a hand-edited trigger outside that never matches, even a
+// malformed message carrying the same byte.
+bool trigger_matches(const Json &record, int note)
+{
+    const std::optional<int> trigger = record_int(record, "trigger");
+    return trigger && *trigger == note && note >= 0 && note <= 127;
+}
+
 bool device_allows(const Json &record, const QString &device_name)
 {
     if (!record_bool(record, "device_locked", false))
@@ -71,7 +79,7 @@ void TriggerDispatch::handle_midi_input(int status, int note, int velocity, cons
         const Json &record = mapping.record;
         if (!record.is_object() || !text_equals(record, "type", kind_text))
             continue;
-        if (record_int(record, "trigger") != note || !device_allows(record, device_name))
+        if (!trigger_matches(record, note) || !device_allows(record, device_name))
             continue;
         if (is_cc && !in_cc_range(record, velocity))
             continue;

@@ -1,0 +1,306 @@
+#include "support/line_catcher.h"
+#include "utils/applescript.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// Fake tools are tiny shell scripts; the runner only relies on their command line,
+// exit status and output.
+QString make_tool(const QTemporaryDir &dir, const QString &name, const QByteArray &body)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+bool process_gone(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // A zombie has ended; it only waits for a parent that may not collect it here.
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+qint64 read_pid(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+} // namespace
+
+class TestAppleScript : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    // Prints its arguments, each in brackets.
+    QString echo_;
+
+    void use_tools(const QString &osascript, const QString &osacompile)
+    {
+        set_script_tool_paths(osascript, osacompile);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        echo_ = make_tool(dir_, QStringLiteral("echo_args"), R"(printf '[%s]' "$@")");
+    }
+
+    void init()
+    {
+        set_script_time_limits(std::chrono::seconds(10), std::chrono::seconds(8));
+        use_tools(echo_, echo_);
+    }
+
+    void script_is_one_argument_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("plain") << QStringLiteral("beep");
+        QTest::newRow("quotes and backslashes") << QStringLiteral("display dialog \"a \\\"b\\\" \\\\ 'c' $HOME `id` ; rm x\"");
+        QTest::newRow("lines and emoji") << QStringLiteral("say \"hi\"\nbeep 2\r\n-- \U0001F512 caf\u00e9");
+        QTest::newRow("100 kB") << QString(100 * 1024, QLatin1Char('x'));
+    }
+
+    void script_is_one_argument()
+    {
+        QFETCH(QString, script);
+        const ScriptResult result = run_applescript(script);
+        QVERIFY(result.success);
+        QCOMPARE(result.text, QStringLiteral("[-e][%1]").arg(script));
+    }
+
+    void value_line_goes_first()
+    {
+        const ScriptResult result = run_applescript(QStringLiteral("set volume output volume (midi_value / 127 * 100)"), 64);
+        QCOMPARE(result.text, QStringLiteral("[-e][set midi_value to 64\nset volume output volume (midi_value / 127 * 100)]"));
+    }
+
+    void results_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("output trimmed") << QByteArray(R"(printf '\n  hello\tworld \n\n'; echo ' noise ' >&2)") << true
+                                        << QStringLiteral("hello\tworld") << QString();
+        QTest::newRow("no output") << QByteArray("exit 0") << true << QString() << QString();
+        QTest::newRow("non-zero exit") << QByteArray(R"(echo partial; printf '  syntax error: Expected end of line. \n' >&2; exit 3)")
+                                       << false << QStringLiteral("syntax error: Expected end of line.")
+                                       << QStringLiteral("[AppleScript] FAILED (rc=3): syntax error: Expected end of line.");
+        QTest::newRow("killed by a signal") << QByteArray("kill -TERM $$") << false << QString()
+                                            << QStringLiteral("[AppleScript] FAILED (rc=-15): ");
+        QTest::newRow("invalid UTF-8") << QByteArray(R"(printf 'ok \377\376 \303')") << true
+                                       << QStringLiteral("ok \uFFFD\uFFFD \uFFFD") << QString();
+    }
+
+    void results()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, success);
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        use_tools(make_tool(dir_, QStringLiteral("results"), body), echo_);
+        LineCatcher lines;
+        const ScriptResult result = run_applescript(QStringLiteral("anything"));
+        QCOMPARE(result.success, success);
+        QCOMPARE(result.text, text);
+        QCOMPARE(lines.lines(), printed.isEmpty() ? QStringList() : QStringList{printed});
+    }
+
+    void large_output_is_read_whole()
+    {
+        use_tools(make_tool(dir_, QStringLiteral("large"), "head -c 3000000 /dev/zero | tr '\\0' a; head -c 200000 /dev/zero | tr '\\0' b >&2"), echo_);
+        const ScriptResult result = run_applescript(QStringLiteral("x"));
+        QVERIFY(result.success);
+        QCOMPARE(result.text.size(), 3000000);
+    }
+
+    void tool_that_cannot_start_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << dir_.filePath(QStringLiteral("no_such_tool")) << QStringLiteral("No such file or directory");
+        QTest::newRow("not executable") << dir_.filePath(QStringLiteral("plain_file")) << QStringLiteral("Permission denied");
+    }
+
+    void tool_that_cannot_start()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, reason);
+        QFile plain(dir_.filePath(QStringLiteral("plain_file")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        use_tools(tool, tool);
+        LineCatcher lines;
+
+        const ScriptResult run = run_applescript(QStringLiteral("beep"));
+        QVERIFY(!run.success);
+        QVERIFY2(run.text.startsWith(QStringLiteral("Error: ")) && run.text.contains(reason), qPrintable(run.text));
+        QCOMPARE(lines.lines(), QStringList{QStringLiteral("[AppleScript] FAILED: ") + run.text.mid(7)});
+
+        lines.clear();
+        const ScriptResult check = validate_applescript(QStringLiteral("beep"));
+        QVERIFY(!check.success);
+        QCOMPARE(check.text, run.text.mid(7));
+        QVERIFY(lines.lines().isEmpty());
+    }
+
+    // The tool starts a tree (a shell that waits for a sleeping child); the time-out
+    // must end all of it.
+    void time_out_kills_the_whole_tree()
+    {
+        const QString pid_file = dir_.filePath(QStringLiteral("tree.pid"));
+        use_tools(make_tool(dir_, QStringLiteral("tree"),
+                            QStringLiteral("sh -c 'sleep 100 & echo $! > %1; wait' & wait").arg(pid_file).toUtf8()),
+                  echo_);
+        set_script_time_limits(std::chrono::milliseconds(1500), std::chrono::seconds(8));
+        LineCatcher lines;
+        QElapsedTimer timer;
+        timer.start();
+        const ScriptResult result = run_applescript(QStringLiteral("do shell script \"sleep 100\""));
+        QVERIFY(timer.elapsed() < 8000);
+        QVERIFY(!result.success);
+        QCOMPARE(result.text, QStringLiteral("Error: Script timed out (10s limit)"));
+        QCOMPARE(lines.lines(), QStringList{QStringLiteral("[AppleScript] FAILED: Script timed out (10s limit)")});
+        const qint64 grandchild = read_pid(pid_file);
+        QVERIFY(grandchild > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(process_gone(grandchild), 10000);
+    }
+
+    // A tool that exits while something it started still holds its output open is done.
+    void exit_is_noticed_while_a_background_child_holds_the_output()
+    {
+        const QString pid_file = dir_.filePath(QStringLiteral("background.pid"));
+        use_tools(make_tool(dir_, QStringLiteral("background"),
+                            QStringLiteral("sleep 30 & echo $! > %1; echo started").arg(pid_file).toUtf8()),
+                  echo_);
+        QElapsedTimer timer;
+        timer.start();
+        const ScriptResult result = run_applescript(QStringLiteral("x"));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(result.success);
+        QCOMPARE(result.text, QStringLiteral("started"));
+        ::kill(static_cast<pid_t>(read_pid(pid_file)), SIGKILL);
+    }
+
+    void async_prints_the_start_of_the_script_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        const QString hundred = QString(60, QLatin1Char('a')) + QString(40, QLatin1Char('b'));
+        QTest::newRow("100 characters") << hundred << hundred.left(80);
+        QTest::newRow("short") << QStringLiteral("beep") << QStringLiteral("beep");
+        QTest::newRow("empty") << QString() << QString();
+        const QString emoji_at_end = QString(79, QLatin1Char('c')) + QStringLiteral("\U0001F512\U0001F512");
+        QTest::newRow("emoji counts as one") << emoji_at_end << emoji_at_end.left(81);
+    }
+
+    void async_prints_the_start_of_the_script()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, shown);
+        // A tool outside the temporary folder, which may be gone before the run ends.
+        use_tools(QStringLiteral("/bin/true"), echo_);
+        LineCatcher lines;
+        run_applescript_async(script);
+        QCOMPARE(lines.lines().value(0), QStringLiteral("[AppleScript] Async trigger: %1...").arg(shown));
+    }
+
+    void async_failure_is_printed()
+    {
+        use_tools(make_tool(dir_, QStringLiteral("fails"), "echo 'bad thing' >&2; exit 1"), echo_);
+        LineCatcher lines;
+        run_applescript_async(QStringLiteral("beep"));
+        QTRY_COMPARE_WITH_TIMEOUT(lines.starting_with(QStringLiteral("[AppleScript] Async result:")),
+                                  QStringList{QStringLiteral("[AppleScript] Async result: FAILED - bad thing")}, 10000);
+    }
+
+    void async_runs_the_script_with_its_value()
+    {
+        const QString out = dir_.filePath(QStringLiteral("async.out"));
+        use_tools(make_tool(dir_, QStringLiteral("writes"),
+                            QStringLiteral(R"(printf '%s' "$2" > %1.part && mv %1.part %1)").arg(out).toUtf8()),
+                  echo_);
+        run_applescript_async(QStringLiteral("beep"), 7);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("set midi_value to 7\nbeep"));
+    }
+
+    void blank_script_is_valid_without_a_process_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks and line breaks") << QStringLiteral("  \n\t \r\n ");
+    }
+
+    void blank_script_is_valid_without_a_process()
+    {
+        QFETCH(QString, script);
+        const QString marker = dir_.filePath(QStringLiteral("compiled"));
+        use_tools(echo_, make_tool(dir_, QStringLiteral("marks"), QStringLiteral("touch %1").arg(marker).toUtf8()));
+        const ScriptResult result = validate_applescript(script);
+        QVERIFY(result.success);
+        QCOMPARE(result.text, QString());
+        QVERIFY(!QFile::exists(marker));
+    }
+
+    void validate_results_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("compiles") << QByteArray("echo 'compiled fine'") << true << QString();
+        QTest::newRow("syntax error") << QByteArray("echo '  0:4: syntax error: Expected expression.  ' >&2; exit 1")
+                                      << false << QStringLiteral("0:4: syntax error: Expected expression.");
+    }
+
+    void validate_results()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, valid);
+        QFETCH(QString, text);
+        const QString args = dir_.filePath(QStringLiteral("compile.args"));
+        use_tools(echo_, make_tool(dir_, QStringLiteral("compile"),
+                                   QStringLiteral(R"(printf '[%s]' "$@" > %1; )").arg(args).toUtf8() + body));
+        LineCatcher lines;
+        const ScriptResult result = validate_applescript(QStringLiteral("beep \"x\""));
+        QCOMPARE(result.success, valid);
+        QCOMPARE(result.text, text);
+        QFile file(args);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[-o][/dev/null][-e][beep \"x\"]"));
+        QVERIFY(lines.lines().isEmpty());
+    }
+
+    void validate_time_out()
+    {
+        use_tools(echo_, make_tool(dir_, QStringLiteral("slow_compile"), "exec sleep 100"));
+        set_script_time_limits(std::chrono::seconds(10), std::chrono::milliseconds(500));
+        LineCatcher lines;
+        const ScriptResult result = validate_applescript(QStringLiteral("beep"));
+        QVERIFY(!result.success);
+        QCOMPARE(result.text, QStringLiteral("Error: Syntax check timed out"));
+        QVERIFY(lines.lines().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAppleScript)
+#include "tst_applescript.moc"

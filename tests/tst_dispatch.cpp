@@ -1,0 +1,398 @@
+#include "app/trigger_dispatch.h"
+#include "utils/midi_message.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class FakeEditor : public LearnTarget {
+public:
+    explicit FakeEditor(bool learning) : learning_(learning) {}
+    bool is_learning() const override { return learning_; }
+
+private:
+    std::atomic<bool> learning_;
+};
+
+// Stands in for the script runner: records every run; value runs can be held at a
+// gate until the test opens it.
+class RecordingRunner {
+public:
+    explicit RecordingRunner(TriggerDispatch &dispatch)
+    {
+        dispatch.run_script_async = [this](const QString &script) {
+            std::lock_guard<std::mutex> guard(mutex_);
+            runs_.append(QStringLiteral("async:") + script);
+        };
+        dispatch.run_script_with_value = [this](const QString &script, int value) {
+            started_.release();
+            std::unique_lock<std::mutex> lock(mutex_);
+            runs_.append(QStringLiteral("value:%1:%2").arg(script).arg(value));
+            gate_open_.wait(lock, [this] { return !held_; });
+        };
+    }
+
+    QStringList runs() const
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return runs_;
+    }
+    void hold()
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        held_ = true;
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        held_ = false;
+        gate_open_.notify_all();
+    }
+    bool wait_for_value_run(int timeout_ms) { return started_.tryAcquire(1, timeout_ms); }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable gate_open_;
+    bool held_ = false;
+    QStringList runs_;
+    QSemaphore started_;
+};
+
+void set_mappings(TriggerDispatch &dispatch, const QByteArray &records)
+{
+    QMutexLocker lock(&dispatch._dispatch_lock);
+    dispatch.mappings = mappings_from_profile(Json{{"mappings", Json::parse(records.toStdString())}});
+}
+
+bool workers_idle(TriggerDispatch &dispatch)
+{
+    QMutexLocker lock(&dispatch._dispatch_lock);
+    for (const auto &entry : dispatch._cc_locks) {
+        if (entry.second)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestDispatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void classify_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("velocity");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("note on ch1") << 0x90 << 100 << TRIGGER_NOTE_ON;
+        QTest::newRow("note on ch16") << 0x9F << 1 << TRIGGER_NOTE_ON;
+        QTest::newRow("note on velocity 0") << 0x90 << 0 << TRIGGER_NOTE_OFF;
+        QTest::newRow("note off ch1") << 0x80 << 64 << TRIGGER_NOTE_OFF;
+        QTest::newRow("note off ch16") << 0x8F << 0 << TRIGGER_NOTE_OFF;
+        QTest::newRow("cc ch1") << 0xB0 << 0 << TRIGGER_CC;
+        QTest::newRow("cc ch16") << 0xBF << 127 << TRIGGER_CC;
+        QTest::newRow("aftertouch") << 0xA0 << 10 << QString();
+        QTest::newRow("program change") << 0xC0 << 0 << QString();
+        QTest::newRow("pitch bend") << 0xE0 << 64 << QString();
+        QTest::newRow("system") << 0xF8 << 0 << QString();
+        QTest::newRow("data byte as status") << 0x7F << 127 << QString();
+        QTest::newRow("zero") << 0 << 0 << QString();
+        QTest::newRow("byte 255") << 255 << 255 << QString();
+    }
+
+    void classify()
+    {
+        QFETCH(int, status);
+        QFETCH(int, velocity);
+        QFETCH(QString, kind);
+        QCOMPARE(classify_message(status, velocity), kind);
+    }
+
+    void rule_table_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<int>("velocity");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("runs");
+
+        const QByteArray note_on = R"([{"type": "NOTE ON", "trigger": 36, "script": "on"}])";
+        const QByteArray on_and_off = R"([{"type": "NOTE ON", "trigger": 36, "script": "on"},
+                                          {"type": "NOTE OFF", "trigger": 36, "script": "off"}])";
+        QTest::newRow("note on fires") << note_on << 0x90 << 36 << 100 << "A" << QStringList{"async:on"};
+        QTest::newRow("channel 16 fires too") << note_on << 0x9F << 36 << 100 << "A" << QStringList{"async:on"};
+        QTest::newRow("other note") << note_on << 0x90 << 37 << 100 << "A" << QStringList();
+        QTest::newRow("velocity 0 is note off") << on_and_off << 0x90 << 36 << 0 << "A" << QStringList{"async:off"};
+        QTest::newRow("note off status") << on_and_off << 0x8C << 36 << 64 << "A" << QStringList{"async:off"};
+        QTest::newRow("same trigger twice, in list order")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 36, "script": "first"}, {"type": "CC", "trigger": 36, "script": "cc"},
+                              {"type": "NOTE ON", "trigger": 36, "script": "second"}])")
+            << 0x90 << 36 << 1 << "A" << QStringList{"async:first", "async:second"};
+
+        const QByteArray locked_a = R"([{"type": "NOTE ON", "trigger": 1, "script": "s", "device": "A", "device_locked": true}])";
+        QTest::newRow("locked to A, from A") << locked_a << 0x90 << 1 << 9 << "A" << QStringList{"async:s"};
+        QTest::newRow("locked to A, from B") << locked_a << 0x90 << 1 << 9 << "B" << QStringList();
+        QTest::newRow("locked to A, from A with a suffix") << locked_a << 0x90 << 1 << 9 << "A " << QStringList();
+        QTest::newRow("unlocked A, from B")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 1, "script": "s", "device": "A", "device_locked": false}])")
+            << 0x90 << 1 << 9 << "B" << QStringList{"async:s"};
+        QTest::newRow("locked to no device")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 1, "script": "s", "device": "", "device_locked": true}])")
+            << 0x90 << 1 << 9 << "B" << QStringList{"async:s"};
+
+        const QByteArray range = R"([{"type": "CC", "trigger": 7, "script": "v", "cc_min": 64, "cc_max": 127, "pass_value": true}])";
+        QTest::newRow("cc at range low") << range << 0xB0 << 7 << 64 << "A" << QStringList{"value:v:64"};
+        QTest::newRow("cc at range high") << range << 0xB3 << 7 << 127 << "A" << QStringList{"value:v:127"};
+        QTest::newRow("cc below range") << range << 0xB0 << 7 << 63 << "A" << QStringList();
+        QTest::newRow("cc inverted range")
+            << QByteArray(R"([{"type": "CC", "trigger": 7, "script": "v", "cc_min": 100, "cc_max": 20}])")
+            << 0xB0 << 7 << 50 << "A" << QStringList();
+        QTest::newRow("cc without range or pass_value")
+            << QByteArray(R"([{"type": "CC", "trigger": 7, "script": "v"}])") << 0xB0 << 7 << 0 << "A"
+            << QStringList{"async:v"};
+        QTest::newRow("cc range given as text reads as missing")
+            << QByteArray(R"([{"type": "CC", "trigger": 7, "script": "v", "cc_min": "90"}])") << 0xB0 << 7 << 5 << "A"
+            << QStringList{"async:v"};
+        QTest::newRow("note does not pass its value")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 7, "script": "n", "pass_value": true}])") << 0x90 << 7 << 99
+            << "A" << QStringList{"async:n"};
+        QTest::newRow("missing script is empty text")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 7}])") << 0x90 << 7 << 1 << "A" << QStringList{"async:"};
+
+        QTest::newRow("entries of the wrong type never fire")
+            << QByteArray(R"([5, "NOTE ON", null, [36], {"type": "NOTE ON", "trigger": "36", "script": "text"},
+                              {"type": "NOTE ON", "trigger": 36.5, "script": "fraction"}, {"trigger": 36, "script": "no type"},
+                              {"type": "NOTE ON", "script": "no trigger"}, {"type": "note on", "trigger": 36, "script": "case"},
+                              {"type": "NOTE ON", "trigger": 36, "script": "good"}])")
+            << 0x90 << 36 << 100 << "A" << QStringList{"async:good"};
+        QTest::newRow("out-of-range trigger never matches")
+            << QByteArray(R"([{"type": "CC", "trigger": 200, "script": "x"}])") << 0xB0 << 200 << 1 << "A" << QStringList();
+        QTest::newRow("no kind") << note_on << 0xE0 << 36 << 100 << "A" << QStringList();
+    }
+
+    void rule_table()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(int, status);
+        QFETCH(int, note);
+        QFETCH(int, velocity);
+        QFETCH(QString, device);
+        QFETCH(QStringList, runs);
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, records);
+        dispatch.handle_midi_input(status, note, velocity, QStringLiteral("14:03:27"), device);
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QCOMPARE(runner.runs(), runs);
+    }
+
+    void every_message_is_shown()
+    {
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        QSignalSpy received(&dispatch, &TriggerDispatch::midi_received);
+        dispatch.handle_midi_input(0xE0, 1, 2, QStringLiteral("14:03:27"), QStringLiteral("Pads"));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0], (QVariantList{0xE0, 1, 2, QStringLiteral("14:03:27"), QStringLiteral("Pads")}));
+    }
+
+    void learning_editor_captures_instead_of_firing_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("velocity");
+        QTest::addColumn<QString>("captured");
+        QTest::newRow("note on") << 0x90 << 100 << TRIGGER_NOTE_ON;
+        QTest::newRow("note off") << 0x80 << 0 << TRIGGER_NOTE_OFF;
+        QTest::newRow("cc") << 0xB5 << 3 << TRIGGER_CC;
+        QTest::newRow("pitch bend is dropped") << 0xE0 << 64 << QString();
+    }
+
+    void learning_editor_captures_instead_of_firing()
+    {
+        QFETCH(int, status);
+        QFETCH(int, velocity);
+        QFETCH(QString, captured);
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, R"([{"type": "NOTE ON", "trigger": 36, "script": "on"}, {"type": "NOTE OFF", "trigger": 36},
+                                   {"type": "CC", "trigger": 36}])");
+        FakeEditor idle(false);
+        FakeEditor learning(true);
+        dispatch.open_dialogs = {OpenDialog{&idle, std::nullopt}, OpenDialog{&learning, std::nullopt}};
+        QSignalSpy received(&dispatch, &TriggerDispatch::midi_received);
+        QSignalSpy captures(&dispatch, &TriggerDispatch::midi_learn_captured);
+
+        dispatch.handle_midi_input(status, 36, velocity, QStringLiteral("09:00:00"), QStringLiteral("Keys"));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(captures.size(), captured.isEmpty() ? 0 : 1);
+        if (!captured.isEmpty())
+            QCOMPARE(captures[0], (QVariantList{captured, 36, QStringLiteral("Keys")}));
+        QVERIFY(runner.runs().isEmpty());
+    }
+
+    void editors_not_learning_let_mappings_fire()
+    {
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, R"([{"type": "NOTE ON", "trigger": 36, "script": "on"}])");
+        FakeEditor idle(false);
+        dispatch.open_dialogs = {OpenDialog{&idle, std::nullopt}};
+        QSignalSpy captures(&dispatch, &TriggerDispatch::midi_learn_captured);
+        dispatch.handle_midi_input(0x90, 36, 1, QStringLiteral("09:00:00"), QStringLiteral("Keys"));
+        QCOMPARE(captures.size(), 0);
+        QCOMPARE(runner.runs(), QStringList{"async:on"});
+    }
+
+    void every_byte_in_every_position_is_safe()
+    {
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, R"([{"type": "NOTE ON", "trigger": 0, "script": "a"}, {"type": "NOTE OFF", "trigger": 255},
+                                   {"type": "CC", "trigger": 128, "script": "c"}, {"type": "CC", "trigger": 5},
+                                   {"type": "CC", "trigger": 127, "pass_value": true}])");
+        int fired_expected = 0;
+        for (int status = 0; status < 256; ++status) {
+            for (const int data : {0, 5, 127, 128, 255}) {
+                dispatch.handle_midi_input(status, data, data, QStringLiteral("00:00:00"), QStringLiteral("D"));
+                const QString kind = classify_message(status, data);
+                fired_expected += (kind == TRIGGER_NOTE_ON && data == 0) || (kind == TRIGGER_CC && data == 5);
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QCOMPARE(runner.runs().filter(QStringLiteral("async:")).size(), fired_expected);
+    }
+
+    // Thirty values arriving while one run of the same mapping is held give exactly
+    // one more run, with the last value.
+    void values_are_coalesced_while_a_run_is_held()
+    {
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, R"([{"type": "CC", "trigger": 7, "script": "fader", "pass_value": true}])");
+        runner.hold();
+        dispatch.handle_midi_input(0xB0, 7, 1, QStringLiteral("09:00:00"), QStringLiteral("F"));
+        QVERIFY(runner.wait_for_value_run(10000));
+        for (int value = 2; value <= 31; ++value)
+            dispatch.handle_midi_input(0xB0, 7, value, QStringLiteral("09:00:00"), QStringLiteral("F"));
+        runner.release();
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QCOMPARE(runner.runs(), (QStringList{"value:fader:1", "value:fader:31"}));
+    }
+
+    void mappings_and_controllers_have_workers_of_their_own()
+    {
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, R"([{"type": "CC", "trigger": 7, "script": "a", "pass_value": true},
+                                   {"type": "CC", "trigger": 7, "script": "b", "pass_value": true},
+                                   {"type": "CC", "trigger": 8, "script": "c", "pass_value": true}])");
+        runner.hold();
+        dispatch.handle_midi_input(0xB0, 7, 10, QStringLiteral("09:00:00"), QStringLiteral("F"));
+        dispatch.handle_midi_input(0xB0, 8, 20, QStringLiteral("09:00:00"), QStringLiteral("F"));
+        for (int run = 0; run < 3; ++run)
+            QVERIFY(runner.wait_for_value_run(10000));
+        runner.release();
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QStringList runs = runner.runs();
+        runs.sort();
+        QCOMPARE(runs, (QStringList{"value:a:10", "value:b:10", "value:c:20"}));
+    }
+
+    void a_replaced_record_gets_a_new_worker()
+    {
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, R"([{"type": "CC", "trigger": 7, "script": "old", "pass_value": true}])");
+        runner.hold();
+        dispatch.handle_midi_input(0xB0, 7, 1, QStringLiteral("09:00:00"), QStringLiteral("F"));
+        QVERIFY(runner.wait_for_value_run(10000));
+        set_mappings(dispatch, R"([{"type": "CC", "trigger": 7, "script": "new", "pass_value": true}])");
+        dispatch.handle_midi_input(0xB0, 7, 2, QStringLiteral("09:00:00"), QStringLiteral("F"));
+        QVERIFY(runner.wait_for_value_run(10000));
+        runner.release();
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QCOMPARE(runner.runs(), (QStringList{"value:old:1", "value:new:2"}));
+    }
+
+    // Several delivery threads hammer two value-passing mappings while the main thread
+    // swaps an editor in and out. No key may ever run twice at once, and once all is
+    // quiet no value may be left waiting without a worker.
+    void delivery_threads_under_stress()
+    {
+        TriggerDispatch dispatch;
+        set_mappings(dispatch, R"([{"type": "CC", "trigger": 1, "script": "a", "pass_value": true},
+                                   {"type": "CC", "trigger": 2, "script": "b", "pass_value": true},
+                                   {"type": "NOTE ON", "trigger": 1, "script": "n"}])");
+        std::mutex runs_mutex;
+        std::map<QString, int> in_flight;
+        std::map<QString, int> last_value;
+        std::atomic<int> overlaps{0};
+        std::atomic<int> async_runs{0};
+        dispatch.run_script_async = [&](const QString &) { ++async_runs; };
+        dispatch.run_script_with_value = [&](const QString &script, int value) {
+            {
+                std::lock_guard<std::mutex> guard(runs_mutex);
+                if (++in_flight[script] > 1)
+                    ++overlaps;
+                last_value[script] = value;
+            }
+            std::this_thread::yield();
+            std::lock_guard<std::mutex> guard(runs_mutex);
+            --in_flight[script];
+        };
+
+        constexpr int THREADS = 4;
+        constexpr int MESSAGES = 3000;
+        FakeEditor idle(false);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < THREADS; ++t) {
+            threads.emplace_back([&dispatch, t] {
+                for (int i = 0; i < MESSAGES; ++i) {
+                    // Each thread ends on a value of its own above 100; all others stay below.
+                    const int value = i == MESSAGES - 1 ? 120 + t : i % 100;
+                    dispatch.handle_midi_input(0xB0, 1 + i % 2, value, QStringLiteral("00:00:00"), QStringLiteral("D"));
+                    if (i % 2 == 1 && i != MESSAGES - 1)
+                        dispatch.handle_midi_input(0xB0, 1, value, QStringLiteral("00:00:00"), QStringLiteral("D"));
+                    if (i % 50 == 0)
+                        dispatch.handle_midi_input(0x90, 1, 100, QStringLiteral("00:00:00"), QStringLiteral("D"));
+                }
+                dispatch.handle_midi_input(0xB0, 1, 120 + t, QStringLiteral("00:00:00"), QStringLiteral("D"));
+            });
+        }
+        for (int i = 0; i < 200; ++i) {
+            QMutexLocker lock(&dispatch._dispatch_lock);
+            if (dispatch.open_dialogs.isEmpty())
+                dispatch.open_dialogs.append(OpenDialog{&idle, std::nullopt});
+            else
+                dispatch.open_dialogs.clear();
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 30000);
+        QCOMPARE(overlaps.load(), 0);
+        QCOMPARE(async_runs.load(), THREADS * (MESSAGES / 50));
+        {
+            QMutexLocker lock(&dispatch._dispatch_lock);
+            for (const auto &entry : dispatch._cc_pending)
+                QVERIFY(!entry.second.has_value());
+        }
+        std::lock_guard<std::mutex> guard(runs_mutex);
+        QVERIFY2(last_value["a"] >= 120, qPrintable(QString::number(last_value["a"])));
+        QVERIFY2(last_value["b"] >= 120, qPrintable(QString::number(last_value["b"])));
+    }
+};
+
+QTEST_MAIN(TestDispatch)
+#include "tst_dispatch.moc"
