@@ -11,34 +11,42 @@
 
 namespace {
 
-// Reads the record's fields straight from the JSON: this runs for every mapping on
-// every message, so it avoids building texts.
-bool text_equals(const Json &record, const char *key, const std::string &expected)
+// The record's keys, made once: matching runs for every mapping on every message.
+const std::string KEY_TYPE = "type";
+const std::string KEY_TRIGGER = "trigger";
+const std::string KEY_SCRIPT = "script";
+const std::string KEY_DEVICE = "device";
+const std::string KEY_DEVICE_LOCKED = "device_locked";
+const std::string KEY_CC_MIN = "cc_min";
+const std::string KEY_CC_MAX = "cc_max";
+const std::string KEY_PASS_VALUE = "pass_value";
+
+bool type_is(const Json &record, const std::string &kind)
 {
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() && value->get_ref<const std::string &>() == expected;
+    const auto value = record.find(KEY_TYPE);
+    return value != record.end() && value->is_string() && value->get_ref<const std::string &>() == kind;
 }
 
 // Data bytes are 0 to 127; a hand-edited trigger outside that never matches, even a
 // malformed message carrying the same byte.
 bool trigger_matches(const Json &record, int note)
 {
-    const std::optional<int> trigger = record_int(record, "trigger");
+    const std::optional<int> trigger = record_int(record, KEY_TRIGGER);
     return trigger && *trigger == note && note >= 0 && note <= 127;
 }
 
 bool device_allows(const Json &record, const QString &device_name)
 {
-    if (!record_bool(record, "device_locked", false))
+    if (!record_bool(record, KEY_DEVICE_LOCKED, false))
         return true;
-    const QString device = record_text(record, "device");
+    const QString device = record_text(record, KEY_DEVICE);
     return device.isEmpty() || device == device_name;
 }
 
 bool in_cc_range(const Json &record, int value)
 {
-    const int low = record_int(record, "cc_min").value_or(0);
-    const int high = record_int(record, "cc_max").value_or(127);
+    const int low = record_int(record, KEY_CC_MIN).value_or(0);
+    const int high = record_int(record, KEY_CC_MAX).value_or(127);
     return low <= value && value <= high;
 }
 
@@ -77,16 +85,16 @@ void TriggerDispatch::handle_midi_input(int status, int note, int velocity, cons
     const bool is_cc = kind == TRIGGER_CC;
     for (const Mapping &mapping : mappings) {
         const Json &record = mapping.record;
-        if (!record.is_object() || !text_equals(record, "type", kind_text))
+        if (!record.is_object() || !type_is(record, kind_text))
             continue;
         if (!trigger_matches(record, note) || !device_allows(record, device_name))
             continue;
         if (is_cc && !in_cc_range(record, velocity))
             continue;
-        if (is_cc && record_bool(record, "pass_value", false))
+        if (is_cc && record_bool(record, KEY_PASS_VALUE, false))
             _pass_value(mapping, note, velocity);
         else
-            run_script_async(record_text(record, "script"));
+            run_script_async(record_text(record, KEY_SCRIPT));
     }
 }
 
@@ -99,7 +107,7 @@ void TriggerDispatch::_pass_value(const Mapping &mapping, int controller, int va
     if (busy)
         return;
     busy = true;
-    const QString script = record_text(mapping.record, "script");
+    const QString script = record_text(mapping.record, KEY_SCRIPT);
     _value_workers->started();
     try {
         std::thread([this, key, script, workers = _value_workers] {

@@ -103,9 +103,12 @@ ScriptResult run_applescript(const QString &script_string, std::optional<int> mi
 void run_applescript_async(const QString &script_string, std::optional<int> midi_value)
 {
     print_line(QStringLiteral("[AppleScript] Async trigger: %1...").arg(first_characters(script_string, 80)));
+    // The thread gets a text of its own, not one shared with the caller: Qt's reference
+    // counts, released inside Qt, are invisible to ThreadSanitizer.
+    QString script(script_string.constData(), script_string.size());
     try {
-        std::thread([script_string, midi_value] {
-            const ScriptResult result = run_applescript(script_string, midi_value);
+        std::thread([script = std::move(script), midi_value] {
+            const ScriptResult result = run_applescript(script, midi_value);
             if (!result.success)
                 print_line(QStringLiteral("[AppleScript] Async result: FAILED - %1").arg(result.text));
         }).detach();

@@ -187,6 +187,21 @@ Json mappings_to_json(const MappingList &mappings)
 
 QString record_text(const Json &record, const char *key, const QString &fallback)
 {
+    return record_text(record, std::string(key), fallback);
+}
+
+std::optional<int> record_int(const Json &record, const char *key)
+{
+    return record_int(record, std::string(key));
+}
+
+bool record_bool(const Json &record, const char *key, bool fallback)
+{
+    return record_bool(record, std::string(key), fallback);
+}
+
+QString record_text(const Json &record, const std::string &key, const QString &fallback)
+{
     if (!record.is_object())
         return fallback;
     const auto value = record.find(key);
@@ -195,7 +210,7 @@ QString record_text(const Json &record, const char *key, const QString &fallback
     return QString::fromStdString(value->get_ref<const std::string &>());
 }
 
-std::optional<int> record_int(const Json &record, const char *key)
+std::optional<int> record_int(const Json &record, const std::string &key)
 {
     if (!record.is_object())
         return std::nullopt;
@@ -217,7 +232,7 @@ std::optional<int> record_int(const Json &record, const char *key)
     return std::nullopt;
 }
 
-bool record_bool(const Json &record, const char *key, bool fallback)
+bool record_bool(const Json &record, const std::string &key, bool fallback)
 {
     if (!record.is_object())
         return fallback;

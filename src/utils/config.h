@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Keeps the file's key order, so a profile written back keeps the user's layout.
@@ -37,3 +38,7 @@ Json mappings_to_json(const MappingList &mappings);
 QString record_text(const Json &record, const char *key, const QString &fallback = QString());
 std::optional<int> record_int(const Json &record, const char *key);
 bool record_bool(const Json &record, const char *key, bool fallback);
+// The same readers for callers that keep their keys: no key text is built per call.
+QString record_text(const Json &record, const std::string &key, const QString &fallback = QString());
+std::optional<int> record_int(const Json &record, const std::string &key);
+bool record_bool(const Json &record, const std::string &key, bool fallback);

@@ -7,7 +7,7 @@ LineCatcher::LineCatcher()
     // The sink holds the store itself: a detached script thread may print after we go.
     set_line_sink([store = store_](const QString &line) {
         std::lock_guard<std::mutex> guard(store->mutex);
-        store->lines.append(line);
+        store->lines.push_back(line.toStdString());
     });
 }
 
@@ -19,7 +19,10 @@ LineCatcher::~LineCatcher()
 QStringList LineCatcher::lines() const
 {
     std::lock_guard<std::mutex> guard(store_->mutex);
-    return store_->lines;
+    QStringList copy;
+    for (const std::string &line : store_->lines)
+        copy.append(QString::fromStdString(line));
+    return copy;
 }
 
 QStringList LineCatcher::starting_with(const QString &prefix) const

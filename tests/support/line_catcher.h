@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 // Catches the program's printed lines for its lifetime; safe to read while other
 // threads print.
@@ -21,9 +23,11 @@ public:
     void clear();
 
 private:
+    // Plain UTF-8 copies: Qt's shared containers handed between threads confuse
+    // ThreadSanitizer.
     struct Store {
         std::mutex mutex;
-        QStringList lines;
+        std::vector<std::string> lines;
     };
     std::shared_ptr<Store> store_ = std::make_shared<Store>();
 };

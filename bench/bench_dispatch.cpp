@@ -1,0 +1,61 @@
+// Messages per second through handle_midi_input with 1, 100 and 10,000 mappings;
+// scripts go to a runner that does nothing, so only the dispatch itself is measured.
+#include "app/trigger_dispatch.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+const char *const TYPES[] = {"NOTE ON", "NOTE OFF", "CC"};
+
+MappingList make_mappings(int count)
+{
+    MappingList list;
+    for (int i = 0; i < count; ++i) {
+        const char *type = TYPES[i % 3];
+        Json record{{"name", "Mapping " + std::to_string(i)},
+                    {"type", type},
+                    {"trigger", i % 128},
+                    {"script", "tell application \"Music\" to playpause"},
+                    {"device", i % 7 == 0 ? "nanoKONTROL2" : ""},
+                    {"device_locked", i % 7 == 0}};
+        if (i % 3 == 2) {
+            record["cc_min"] = 0;
+            record["cc_max"] = 127;
+            record["pass_value"] = false;
+        }
+        list.push_back(make_mapping(record));
+    }
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    std::printf("%10s %10s %16s %14s\n", "mappings", "messages", "messages/s", "us/message");
+    for (const int count : {1, 100, 10000}) {
+        TriggerDispatch dispatch;
+        long long fired = 0;
+        dispatch.run_script_async = [&fired](const QString &) { ++fired; };
+        dispatch.run_script_with_value = [&fired](const QString &, int) { ++fired; };
+        dispatch.mappings = make_mappings(count);
+
+        const int messages = count >= 10000 ? 2000 : 400000;
+        const QString timestamp = QStringLiteral("14:03:27");
+        const QString device = QStringLiteral("nanoKONTROL2");
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < messages; ++i) {
+            const int status = i % 2 ? 0x90 : 0xB0;
+            dispatch.handle_midi_input(status, i % 128, 1 + i % 127, timestamp, device);
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%10d %10d %16.0f %14.3f   (%lld scripts)\n", count, messages, messages / seconds,
+                    seconds * 1e6 / messages, fired);
+    }
+    return 0;
+}
