@@ -199,36 +199,17 @@ private slots:
         ::kill(static_cast<pid_t>(read_pid(pid_file)), SIGKILL);
     }
 
-    void async_prints_the_start_of_the_script_data()
-    {
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("shown");
-        const QString hundred = QString(60, QLatin1Char('a')) + QString(40, QLatin1Char('b'));
-        QTest::newRow("100 characters") << hundred << hundred.left(80);
-        QTest::newRow("short") << QStringLiteral("beep") << QStringLiteral("beep");
-        QTest::newRow("empty") << QString() << QString();
-        const QString emoji_at_end = QString(79, QLatin1Char('c')) + QStringLiteral("\U0001F512\U0001F512");
-        QTest::newRow("emoji counts as one") << emoji_at_end << emoji_at_end.left(81);
-    }
-
-    void async_prints_the_start_of_the_script()
-    {
-        QFETCH(QString, script);
-        QFETCH(QString, shown);
-        // A tool outside the temporary folder, which may be gone before the run ends.
-        use_tools(QStringLiteral("/bin/true"), echo_);
-        LineCatcher lines;
-        run_applescript_async(script);
-        QCOMPARE(lines.lines().value(0), QStringLiteral("[AppleScript] Async trigger: %1...").arg(shown));
-    }
-
     void async_failure_is_printed()
     {
         use_tools(make_tool(dir_, QStringLiteral("fails"), "echo 'bad thing' >&2; exit 1"), echo_);
         LineCatcher lines;
         run_applescript_async(QStringLiteral("beep"));
-        QTRY_COMPARE_WITH_TIMEOUT(lines.starting_with(QStringLiteral("[AppleScript] Async result:")),
-                                  QStringList{QStringLiteral("[AppleScript] Async result: FAILED - bad thing")}, 10000);
+        // Runs started by earlier tests on a slow machine may land here too; they use the
+        // same failing tool.
+        const QString expected = QStringLiteral("[AppleScript] Async result: FAILED - bad thing");
+        QTRY_VERIFY_WITH_TIMEOUT(lines.lines().contains(expected), 10000);
+        for (const QString &line : lines.starting_with(QStringLiteral("[AppleScript] Async result:")))
+            QCOMPARE(line, expected);
     }
 
     void async_runs_the_script_with_its_value()
@@ -299,6 +280,30 @@ private slots:
         QVERIFY(!result.success);
         QCOMPARE(result.text, QStringLiteral("Error: Syntax check timed out"));
         QVERIFY(lines.lines().isEmpty());
+    }
+
+    void async_prints_the_start_of_the_script_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        const QString hundred = QString(60, QLatin1Char('a')) + QString(40, QLatin1Char('b'));
+        QTest::newRow("100 characters") << hundred << hundred.left(80);
+        QTest::newRow("short") << QStringLiteral("beep") << QStringLiteral("beep");
+        QTest::newRow("empty") << QString() << QString();
+        const QString emoji_at_end = QString(79, QLatin1Char('c')) + QStringLiteral("\U0001F512\U0001F512");
+        QTest::newRow("emoji counts as one") << emoji_at_end << emoji_at_end.left(81);
+    }
+
+    void async_prints_the_start_of_the_script()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, shown);
+        // Last in the suite, with a tool outside the temporary folder: these runs may still
+        // be going when the suite ends.
+        use_tools(QStringLiteral("/bin/true"), echo_);
+        LineCatcher lines;
+        run_applescript_async(script);
+        QCOMPARE(lines.lines().value(0), QStringLiteral("[AppleScript] Async trigger: %1...").arg(shown));
     }
 };
 
