@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -28,6 +29,9 @@ private:
         decltype(&XNextEvent) next_event;
         decltype(&XLookupKeysym) lookup_keysym;
         decltype(&XSetErrorHandler) set_error_handler;
+        decltype(&XSetClassHint) set_class_hint;
+        decltype(&XInternAtom) intern_atom;
+        decltype(&XChangeProperty) change_property;
     };
 
     template <typename F>
@@ -92,6 +96,9 @@ private slots:
         x_.next_event = symbol<decltype(x_.next_event)>(lib, "XNextEvent");
         x_.lookup_keysym = symbol<decltype(x_.lookup_keysym)>(lib, "XLookupKeysym");
         x_.set_error_handler = symbol<decltype(x_.set_error_handler)>(lib, "XSetErrorHandler");
+        x_.set_class_hint = symbol<decltype(x_.set_class_hint)>(lib, "XSetClassHint");
+        x_.intern_atom = symbol<decltype(x_.intern_atom)>(lib, "XInternAtom");
+        x_.change_property = symbol<decltype(x_.change_property)>(lib, "XChangeProperty");
 
         xvfb_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -186,6 +193,39 @@ private slots:
         QCOMPARE(status, 1);
         QCOMPARE(QString::fromStdString(error),
                  QStringLiteral("36:48: execution error: Key code 999 has no key on this system. (-50)\n"));
+    }
+
+    // Here the test plays the window manager: it lists its window and receives the request.
+    void activate_raises_a_running_window()
+    {
+        char name[] = "safari";
+        char klass[] = "Safari";
+        XClassHint hint{name, klass};
+        x_.set_class_hint(display_, window_, &hint);
+        const Atom client_list = x_.intern_atom(display_, "_NET_CLIENT_LIST", False);
+        const Atom active = x_.intern_atom(display_, "_NET_ACTIVE_WINDOW", False);
+        x_.change_property(display_, DefaultRootWindow(display_), client_list, XA_WINDOW, 32, PropModeReplace,
+                           reinterpret_cast<const unsigned char *>(&window_), 1);
+        x_.select_input(display_, DefaultRootWindow(display_), SubstructureRedirectMask);
+        x_.sync(display_, False);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        const auto [status, error] = run("tell application \"SAFARI\" to activate");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QCOMPARE(QString::fromStdString(error), QString());
+        QCOMPARE(status, 0);
+        bool asked = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!asked && waited.elapsed() < 10000) {
+            while (x_.pending(display_)) {
+                XEvent event;
+                x_.next_event(display_, &event);
+                asked = asked || (event.type == ClientMessage && event.xclient.message_type == active
+                                  && event.xclient.window == window_);
+            }
+            QTest::qWait(10);
+        }
+        QVERIFY(asked);
     }
 
     void wayland_without_x_is_an_error()

@@ -6,6 +6,7 @@
 #include "desktop_entry.h"
 #include "media_player.h"
 #include "x_keyboard.h"
+#include "x_windows.h"
 
 #include <cerrno>
 #include <cmath>
@@ -137,7 +138,15 @@ void DesktopActions::activate(const std::string &app)
         // No bus or a player that cannot raise itself: starting the application raises it too.
     }
     DesktopEntry entry;
-    if (!entry.find(app))
+    const bool found = entry.find(app);
+    std::vector<std::string> names{app};
+    if (found) {
+        const std::string &program = entry.command().front();
+        names.push_back(program.substr(program.rfind('/') + 1));
+    }
+    if (XWindows::raise(names))
+        return;
+    if (!found)
         throw ActionError("Can’t get application \"" + app + "\": no desktop entry matches it.", -1728);
     const int error = ChildProcess::start_detached(entry.command());
     if (error != 0)

@@ -4,26 +4,16 @@
 #include "mac_key_codes.h"
 #include "utf8.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+#include "x_library.h"
+
 #include <X11/keysym.h>
 
 #include <cstdlib>
-#include <dlfcn.h>
 
 namespace {
 
 constexpr int kNoKeyboard = -2700;
 constexpr int kBadKey = -50;
-
-template <typename F>
-F symbol(void *handle, const char *name)
-{
-    void *s = handle ? dlsym(handle, name) : nullptr;
-    if (!s)
-        throw ActionError(std::string("Key presses are unavailable: ") + name + " is missing.", kNoKeyboard);
-    return reinterpret_cast<F>(s);
-}
 
 unsigned long keysym_for_char(char32_t c)
 {
@@ -37,39 +27,6 @@ unsigned long keysym_for_char(char32_t c)
 }
 
 } // namespace
-
-struct XKeyboard::Library {
-    decltype(&XOpenDisplay) open_display;
-    decltype(&XCloseDisplay) close_display;
-    decltype(&XKeysymToKeycode) keysym_to_keycode;
-    decltype(&XGetKeyboardMapping) keyboard_mapping;
-    decltype(&XFree) free;
-    decltype(&XSync) sync;
-    decltype(&XBell) bell;
-    decltype(&XTestQueryExtension) query_xtest;
-    decltype(&XTestFakeKeyEvent) fake_key;
-
-    static const Library *load()
-    {
-        static const Library *loaded = nullptr;
-        if (loaded)
-            return loaded;
-        void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-        void *xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-        static Library lib;
-        lib.open_display = symbol<decltype(lib.open_display)>(x11, "XOpenDisplay");
-        lib.close_display = symbol<decltype(lib.close_display)>(x11, "XCloseDisplay");
-        lib.keysym_to_keycode = symbol<decltype(lib.keysym_to_keycode)>(x11, "XKeysymToKeycode");
-        lib.keyboard_mapping = symbol<decltype(lib.keyboard_mapping)>(x11, "XGetKeyboardMapping");
-        lib.free = symbol<decltype(lib.free)>(x11, "XFree");
-        lib.sync = symbol<decltype(lib.sync)>(x11, "XSync");
-        lib.bell = symbol<decltype(lib.bell)>(x11, "XBell");
-        lib.query_xtest = symbol<decltype(lib.query_xtest)>(xtst, "XTestQueryExtension");
-        lib.fake_key = symbol<decltype(lib.fake_key)>(xtst, "XTestFakeKeyEvent");
-        loaded = &lib;
-        return loaded;
-    }
-};
 
 XKeyboard::XKeyboard() = default;
 
@@ -90,7 +47,7 @@ void XKeyboard::open()
                               kNoKeyboard);
         throw ActionError("Key presses need an X display, and DISPLAY is not set.", kNoKeyboard);
     }
-    lib_ = Library::load();
+    lib_ = &XLibrary::load();
     display_ = lib_->open_display(nullptr);
     if (!display_)
         throw ActionError(std::string("Can’t open the X display ") + display + ".", kNoKeyboard);
@@ -98,7 +55,8 @@ void XKeyboard::open()
     int error_base = 0;
     int major = 0;
     int minor = 0;
-    if (!lib_->query_xtest(display_, &event_base, &error_base, &major, &minor)) {
+    if (!lib_->query_xtest || !lib_->fake_key
+        || !lib_->query_xtest(display_, &event_base, &error_base, &major, &minor)) {
         lib_->close_display(display_);
         display_ = nullptr;
         throw ActionError("The X display has no XTEST extension, so keys can’t be pressed.", kNoKeyboard);

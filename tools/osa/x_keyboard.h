@@ -4,6 +4,7 @@
 #include <vector>
 
 struct _XDisplay;
+struct XLibrary;
 
 // Presses keys on the X display through XTest. libX11 and libXtst are loaded on first use,
 // so the tools start fast and run where there is no X at all.
@@ -20,10 +21,9 @@ public:
     bool bell();
 
 private:
-    struct Library;
     void open();
     void tap(unsigned long keysym, const std::vector<unsigned long> &held, const std::string &what);
 
-    const Library *lib_ = nullptr;
+    const XLibrary *lib_ = nullptr;
     _XDisplay *display_ = nullptr;
 };

@@ -1,0 +1,44 @@
+#include "x_library.h"
+
+#include "action_error.h"
+
+#include <dlfcn.h>
+#include <string>
+
+namespace {
+
+template <typename F>
+F symbol(void *handle, const char *name, bool required)
+{
+    void *s = handle ? dlsym(handle, name) : nullptr;
+    if (!s && required)
+        throw ActionError(std::string("The X display can’t be used: ") + name + " is missing.", -2700);
+    return reinterpret_cast<F>(s);
+}
+
+} // namespace
+
+const XLibrary &XLibrary::load()
+{
+    static const XLibrary *loaded = nullptr;
+    if (loaded)
+        return *loaded;
+    void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    void *xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+    static XLibrary lib;
+    lib.open_display = symbol<decltype(lib.open_display)>(x11, "XOpenDisplay", true);
+    lib.close_display = symbol<decltype(lib.close_display)>(x11, "XCloseDisplay", true);
+    lib.keysym_to_keycode = symbol<decltype(lib.keysym_to_keycode)>(x11, "XKeysymToKeycode", true);
+    lib.keyboard_mapping = symbol<decltype(lib.keyboard_mapping)>(x11, "XGetKeyboardMapping", true);
+    lib.free = symbol<decltype(lib.free)>(x11, "XFree", true);
+    lib.sync = symbol<decltype(lib.sync)>(x11, "XSync", true);
+    lib.bell = symbol<decltype(lib.bell)>(x11, "XBell", true);
+    lib.intern_atom = symbol<decltype(lib.intern_atom)>(x11, "XInternAtom", true);
+    lib.get_window_property = symbol<decltype(lib.get_window_property)>(x11, "XGetWindowProperty", true);
+    lib.get_class_hint = symbol<decltype(lib.get_class_hint)>(x11, "XGetClassHint", true);
+    lib.send_event = symbol<decltype(lib.send_event)>(x11, "XSendEvent", true);
+    lib.query_xtest = symbol<decltype(lib.query_xtest)>(xtst, "XTestQueryExtension", false);
+    lib.fake_key = symbol<decltype(lib.fake_key)>(xtst, "XTestFakeKeyEvent", false);
+    loaded = &lib;
+    return *loaded;
+}

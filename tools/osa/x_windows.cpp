@@ -1,0 +1,87 @@
+#include "x_windows.h"
+
+#include "action_error.h"
+#include "x_library.h"
+
+#include <X11/Xatom.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+std::string lower(const char *text)
+{
+    std::string s = text ? text : "";
+    for (char &c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool matches(const XLibrary &x, Display *display, Window window, const std::vector<std::string> &names)
+{
+    XClassHint hint{};
+    if (!x.get_class_hint(display, window, &hint))
+        return false;
+    const std::string instance = lower(hint.res_name);
+    const std::string klass = lower(hint.res_class);
+    if (hint.res_name)
+        x.free(hint.res_name);
+    if (hint.res_class)
+        x.free(hint.res_class);
+    return std::any_of(names.begin(), names.end(), [&](const std::string &name) {
+        const std::string wanted = lower(name.c_str());
+        return !wanted.empty() && (wanted == instance || wanted == klass);
+    });
+}
+
+} // namespace
+
+bool XWindows::raise(const std::vector<std::string> &names)
+{
+    const char *env = std::getenv("DISPLAY");
+    if (!env || !*env)
+        return false;
+    const XLibrary *x = nullptr;
+    try {
+        x = &XLibrary::load();
+    } catch (const ActionError &) {
+        return false;
+    }
+    Display *display = x->open_display(nullptr);
+    if (!display)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    const Atom client_list = x->intern_atom(display, "_NET_CLIENT_LIST", True);
+    bool raised = false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (client_list != None
+        && x->get_window_property(display, root, client_list, 0, 65536, False, XA_WINDOW, &type, &format, &count,
+                                  &after, &data) == Success
+        && data && format == 32) {
+        const auto *windows = reinterpret_cast<const Window *>(data);
+        for (unsigned long i = 0; i < count && !raised; ++i) {
+            if (!matches(*x, display, windows[i], names))
+                continue;
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = windows[i];
+            event.xclient.message_type = x->intern_atom(display, "_NET_ACTIVE_WINDOW", False);
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = 2;  // on the user's behalf, as a pager or task bar asks
+            event.xclient.data.l[1] = CurrentTime;
+            x->send_event(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+            raised = true;
+        }
+    }
+    if (data)
+        x->free(data);
+    x->sync(display, False);
+    x->close_display(display);
+    return raised;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Brings a running application's window forward through the window manager.
+class XWindows {
+public:
+    // Looks for a managed window whose class or instance name matches one of `names`
+    // (ignoring case) and asks the window manager to activate it. False when there is no
+    // X display, no window manager list, or no such window.
+    static bool raise(const std::vector<std::string> &names);
+};
