@@ -148,6 +148,9 @@ private slots:
         VirtualMidiDevice keys(QStringLiteral("Korvane E2E Keys"));
         QTRY_COMPARE_WITH_TIMEOUT(controller.midi->get_connected_devices(), QStringList{keys.port_name()},
                                   GENEROUS_MS);
+        // A note no mapping listens to proves the connection delivers before learning starts.
+        keys.send({0x90, 50, 1});
+        QTRY_VERIFY_WITH_TIMEOUT(controller.window->log_list->count() >= 1, GENEROUS_MS);
         controller.add_mapping();
         auto *editor = dynamic_cast<MappingEditorDialog *>(controller.open_dialogs.value(0).dialog);
         QVERIFY(editor);
