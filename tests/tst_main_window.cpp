@@ -33,6 +33,7 @@ private slots:
     void status_rows();
     void retry_button_comes_and_goes();
     void retry_and_add_emit();
+    void log_keeps_newest_hundred_data();
     void log_keeps_newest_hundred();
     void clear_log_then_one_event();
     void render_mappings_marks_invalid();
@@ -206,22 +207,45 @@ void TestMainWindow::retry_and_add_emit()
     QCOMPARE(add.count(), 1);
 }
 
+void TestMainWindow::log_keeps_newest_hundred_data()
+{
+    QTest::addColumn<int>("events");
+    QTest::addColumn<bool>("one_per_turn");
+    QTest::newRow("101, one per event-loop turn") << 101 << true;
+    QTest::newRow("101 in one turn") << 101 << false;
+    QTest::newRow("250 in one turn") << 250 << false;
+    QTest::newRow("3 in one turn") << 3 << false;
+}
+
 void TestMainWindow::log_keeps_newest_hundred()
 {
+    QFETCH(int, events);
+    QFETCH(bool, one_per_turn);
     MainWindow window;
+    window.show();
+    window.switch_tab(1);
     QPointer<MonitorEventCard> first;
-    for (int i = 0; i <= MainWindow::LOG_LIMIT; ++i) {
+    for (int i = 0; i < events; ++i) {
         window.add_log_entry(176, i, 64, "12:00:00", "Pad A");
-        if (i == 0)
-            first = log_card_at(window, 0);
+        QVERIFY(window.midi_led->is_lit());
+        if (one_per_turn) {
+            QCoreApplication::processEvents();
+            QCOMPARE(window.log_list->count(), std::min(i + 1, 100));
+            if (i == 0)
+                first = log_card_at(window, 0);
+        }
     }
-    QCOMPARE(window.log_list->count(), 100);
-    QCOMPARE(log_card_at(window, 0)->info_label->text(), QStringLiteral("CC#100"));
-    QCOMPARE(log_card_at(window, 99)->info_label->text(), QStringLiteral("CC#1"));
-    QCOMPARE(window.log_list->item(0)->sizeHint(), QSize(0, 44));
+    QCoreApplication::processEvents();
+    const int kept = std::min(events, 100);
+    QCOMPARE(window.log_list->count(), kept);
+    for (int row = 0; row < kept; ++row) {
+        QCOMPARE(log_card_at(window, row)->info_label->text(), QStringLiteral("CC#%1").arg(events - 1 - row));
+        QCOMPARE(window.log_list->item(row)->sizeHint(), QSize(0, 44));
+    }
     flush_deferred_deletes();
-    QVERIFY(first.isNull());
-    QVERIFY(window.midi_led->is_lit());
+    if (one_per_turn)
+        QVERIFY(first.isNull());
+    QCOMPARE(window.log_list->viewport()->findChildren<MonitorEventCard *>().size(), kept);
 }
 
 void TestMainWindow::clear_log_then_one_event()
@@ -229,9 +253,14 @@ void TestMainWindow::clear_log_then_one_event()
     MainWindow window;
     for (int i = 0; i < 5; ++i)
         window.add_log_entry(144, 60, 100, "12:00:00", "Pad A");
+    QCoreApplication::processEvents();
+    QCOMPARE(window.log_list->count(), 5);
+    // Events not yet shown when the log is cleared belong to the cleared past too.
+    window.add_log_entry(144, 61, 100, "12:00:00", "Pad A");
     window.clear_log_btn->click();
     QCOMPARE(window.log_list->count(), 0);
     window.add_log_entry(128, 60, 0, "12:00:01", "Pad A");
+    QCoreApplication::processEvents();
     QCOMPARE(window.log_list->count(), 1);
     QCOMPARE(log_card_at(window, 0)->badge_label->text(), QStringLiteral("NOTE OFF"));
 }
@@ -328,10 +357,10 @@ void TestMainWindow::scroll_position_kept_on_redraw()
         QTest::qWait(50);
         QCOMPARE(bar->value(), scrolled);
     } else {
-        // Clamped to what the shorter list allows at the moment of the restore.
         QTRY_VERIFY(bar->value() > 0);
+        QTest::qWait(50);
         QVERIFY(bar->maximum() < scrolled);
-        QVERIFY(bar->value() <= bar->maximum());
+        QCOMPARE(bar->value(), bar->maximum());
     }
 }
 

@@ -178,7 +178,7 @@ QWidget *MainWindow::_build_monitor_view()
 
     clear_log_btn = new QPushButton(QStringLiteral("Clear Log"), view);
     clear_log_btn->setFixedWidth(100);
-    connect(clear_log_btn, &QPushButton::clicked, log_list, &QListWidget::clear);
+    connect(clear_log_btn, &QPushButton::clicked, this, &MainWindow::_clear_log);
     layout->addWidget(clear_log_btn, 0, Qt::AlignRight);
     return view;
 }
@@ -241,6 +241,13 @@ void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bo
     // sending the signal that led here postpones that itself (see MappingCard).
     mapping_list->clear();
 
+    // Every row inserted into a visible list re-places the cards already in it, so the rows go
+    // in first and the cards after: linear rather than quadratic in the number of mappings.
+    const int count = static_cast<int>(mappings.size());
+    for (int i = 0; i < count; ++i) {
+        auto *item = new QListWidgetItem(mapping_list);
+        item->setSizeHint(QSize(0, 90));
+    }
     int i = 0;
     for (const Mapping &mapping : mappings) {
         auto *card = new MappingCard(mapping.record, validity_map.value(i, true));
@@ -248,14 +255,18 @@ void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bo
         connect(card, &MappingCard::test_requested, this, [this, i] { emit test_mapping_requested(i); });
         connect(card, &MappingCard::delete_requested, this, [this, i] { _confirm_delete(i); });
         connect(card, &MappingCard::lock_toggled, this, [this, i] { emit toggle_device_lock_requested(i); });
-        auto *item = new QListWidgetItem(mapping_list);
-        item->setSizeHint(QSize(0, 90));
-        mapping_list->setItemWidget(item, card);
+        mapping_list->setItemWidget(mapping_list->item(i), card);
         ++i;
     }
 
-    if (scroll_value > 0)
-        QTimer::singleShot(0, bar, [bar, scroll_value] { bar->setValue(scroll_value); });
+    // Laid out first, so that the scroll bar limits the value by the new list, not the old one.
+    if (scroll_value > 0) {
+        QListWidget *list = mapping_list;
+        QTimer::singleShot(0, bar, [list, bar, scroll_value] {
+            list->doItemsLayout();
+            bar->setValue(scroll_value);
+        });
+    }
 }
 
 void MainWindow::_confirm_delete(int index)
@@ -273,14 +284,44 @@ void MainWindow::add_log_entry(int status, int note, int velocity, const QString
     if (midi_led)
         midi_led->flash();
 
-    auto *card = new MonitorEventCard(status, note, velocity, timestamp, device_name);
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(QSize(0, 44));
-    log_list->insertItem(0, item);
-    log_list->setItemWidget(item, card);
+    // Rows are added once per event-loop turn: inserting into a visible list re-places every
+    // card already in it, which a controller sending a thousand events a second would turn
+    // into a frozen window. Only the newest rows can survive the turn, so older ones are
+    // never built. Nothing is drawn within a turn, so what the user sees is the same.
+    pending_log_.append({status, note, velocity, timestamp, device_name});
+    if (pending_log_.size() > LOG_LIMIT)
+        pending_log_.removeFirst();
+    if (!log_flush_scheduled_) {
+        log_flush_scheduled_ = true;
+        QTimer::singleShot(0, log_list, [this] { _flush_log_entries(); });
+    }
+}
+
+void MainWindow::_flush_log_entries()
+{
+    log_flush_scheduled_ = false;
+    const int count = static_cast<int>(pending_log_.size());
+    if (count == 0)
+        return;
+
+    log_list->insertItems(0, QStringList(count, QString()));
+    for (int row = 0; row < count; ++row) {
+        const LogEvent &event = pending_log_.at(count - 1 - row);
+        QListWidgetItem *item = log_list->item(row);
+        item->setSizeHint(QSize(0, 44));
+        log_list->setItemWidget(item, new MonitorEventCard(event.status, event.note, event.velocity,
+                                                           event.timestamp, event.device_name));
+    }
+    pending_log_.clear();
 
     if (log_list->count() > LOG_LIMIT)
-        delete log_list->takeItem(log_list->count() - 1);
+        log_list->model()->removeRows(LOG_LIMIT, log_list->count() - LOG_LIMIT);
+}
+
+void MainWindow::_clear_log()
+{
+    pending_log_.clear();
+    log_list->clear();
 }
 
 void MainWindow::show_normal()

@@ -65,4 +65,17 @@ private:
     QWidget *_build_mappings_view();
     QWidget *_build_monitor_view();
     void _confirm_delete(int index);
+    void _clear_log();
+    void _flush_log_entries();
+
+    struct LogEvent {
+        int status;
+        int note;
+        int velocity;
+        QString timestamp;
+        QString device_name;
+    };
+    // Events of the current event-loop turn, oldest first, not yet shown as rows.
+    QList<LogEvent> pending_log_;
+    bool log_flush_scheduled_ = false;
 };
