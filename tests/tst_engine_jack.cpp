@@ -96,6 +96,7 @@ private slots:
     void floodOfMessages();
     void platformServiceFallsBackToJack();
     void monitorToolShowsDeviceMessages();
+    void serverVanishingDropsDevices();
     void cleanupTestCase();
 
 private:
@@ -308,6 +309,27 @@ void TestEngineJack::monitorToolShowsDeviceMessages()
     QCOMPARE(monitor.exitCode(), 0);
     QVERIFY2(read().contains("[MIDI] Shutting down MIDI Engine...\n[MIDI] Disconnected from: " + pads.port_name()),
              qPrintable(output));
+}
+
+// Last, as it stops the server the other tests share.
+void TestEngineJack::serverVanishingDropsDevices()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    auto pads = std::make_unique<VirtualMidiDevice>(QStringLiteral("Korvane Doomed Pads"));
+    const QString name = pads->port_name();
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    _attach(engine);
+    engine.start();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({name})), 1, GENEROUS_MS);
+
+    _server->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count("[MIDI] Disconnected from: " + name), 1, GENEROUS_MS);
+    QVERIFY(engine.get_connected_devices().isEmpty());
+    QVERIFY(engine.midi_ready());
+    pads.reset();
+    engine.shutdown();
+    _log.clear();
 }
 
 void TestEngineJack::cleanupTestCase()
