@@ -327,7 +327,8 @@ void TestEngineJack::serverVanishingDropsDevices()
     QTRY_COMPARE_WITH_TIMEOUT(_log.count("[MIDI] Disconnected from: " + name), 1, GENEROUS_MS);
     QVERIFY(engine.get_connected_devices().isEmpty());
     QVERIFY(engine.midi_ready());
-    pads.reset();
+    // The virtual device's own client died with the server; RtMidi cannot close it.
+    static_cast<void>(pads.release());
     engine.shutdown();
     _log.clear();
 }

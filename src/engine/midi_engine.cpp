@@ -210,13 +210,20 @@ void MIDIEngine::disconnect_device(const QString &port_name)
     }
     try {
         input->cancel_callback();
-        input->close_port();
+        if (_bridge._probe_coremidi_health()) {
+            input->close_port();
+            input.reset();
+        } else {
+            // The MIDI service is gone (a JACK server that stopped): closing or
+            // destroying the input would call into its dead client and crash.
+            // Keeping the small object is the lesser harm.
+            static_cast<void>(input.release());
+        }
     } catch (const std::exception &e) {
         _print(QStringLiteral("[MIDI] Disconnect error for %1: %2").arg(port_name, describe(e)));
     } catch (...) {
         _print(QStringLiteral("[MIDI] Disconnect error for %1: unknown error").arg(port_name));
     }
-    input.reset();
     _print(QStringLiteral("[MIDI] Disconnected from: %1").arg(port_name));
 }
 
@@ -367,4 +374,7 @@ void MIDIEngine::shutdown()
         _midi_ready = false;
         scanner = std::move(_scanner);
     }
+    // Same as for a connection: never call into the client of a service that is gone.
+    if (scanner && !_bridge._probe_coremidi_health())
+        static_cast<void>(scanner.release());
 }

@@ -20,8 +20,12 @@ JackMidiService::JackMidiService()
 
 JackMidiService::~JackMidiService()
 {
-    if (_lister)
+    // Closing a client whose server has gone crashes inside libjack; only a live one is closed.
+    Client probe = 0;
+    if (_lister && !_lister_dead && create_client(QStringLiteral("Korvane closing"), &probe) == 0) {
+        dispose_client(probe);
         jack_client_close(_lister);
+    }
 }
 
 std::int32_t JackMidiService::create_client(const QString &name, Client *client)
