@@ -2,15 +2,13 @@
 //                        [--screenshot FILE]
 // Shows a mapping editor for a Control Change mapping, for checking the look by eye.
 // With --screenshot it saves the editor to FILE once it has been drawn and quits.
+#include "app/appearance.h"
 #include "ui/editor_dialog.h"
-#include "ui/styles.h"
-#include "ui/theme.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLineEdit>
 #include <QFont>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,30 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-void apply_look(QApplication &app)
-{
-    QPalette palette;
-    const auto set = [&palette](QPalette::ColorRole role, const QString &colour) {
-        palette.setColor(role, QColor(colour));
-    };
-    set(QPalette::Window, active_theme.CLR_BG);
-    set(QPalette::WindowText, active_theme.CLR_TEXT);
-    set(QPalette::Base, active_theme.CLR_SURFACE);
-    set(QPalette::AlternateBase, active_theme.CLR_BG);
-    set(QPalette::ToolTipBase, active_theme.CLR_SURFACE);
-    set(QPalette::ToolTipText, active_theme.CLR_TEXT);
-    set(QPalette::Text, active_theme.CLR_TEXT);
-    set(QPalette::Button, active_theme.CLR_BG);
-    set(QPalette::ButtonText, active_theme.CLR_TEXT);
-    set(QPalette::Link, active_theme.CLR_ACCENT);
-    set(QPalette::Highlight, active_theme.CLR_ACCENT);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(active_theme.CLR_MUTED));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(active_theme.CLR_MUTED));
-    app.setPalette(palette);
-    app.setStyleSheet(get_global_style(active_theme));
-}
 
 Json sample_record()
 {
@@ -71,8 +45,8 @@ int main(int argc, char *argv[])
     parser.addOptions({light, size, shot, scroll, listening, trigger});
     parser.process(app);
 
-    active_theme.reinit(!parser.isSet(light));
-    apply_look(app);
+    // The program's own appearance switch, so the preview looks exactly like the real editor.
+    handle_theme_change(parser.isSet(light) ? ColorScheme::Light : ColorScheme::Dark);
 
     MappingEditorDialog editor(nullptr, sample_record(), {QStringLiteral("nanoKONTROL2"),
                                                           QStringLiteral("Keystation 49")});
