@@ -5,6 +5,7 @@
 #include "support/fake_midi_system.h"
 #include "support/fake_script_tools.h"
 #include "support/modal_answerer.h"
+#include "support/test_controller.h"
 #include "support/test_support.h"
 #include "ui/dropdown_button.h"
 #include "ui/editor_dialog.h"
@@ -93,17 +94,7 @@ class TestController : public QObject {
 
     std::unique_ptr<AppController> make_controller()
     {
-        auto system = midi_system_;
-        auto controller = std::make_unique<AppController>(qApp, [system] {
-            MidiEngineOptions options;
-            options.service = system;
-            options.input_factory = system->input_factory();
-            options.print = [](const QString &) {};
-            options.retry_delay = 1ms;
-            options.backoff_slice = 1ms;
-            options.poll_interval = 10ms;
-            return std::make_unique<MIDIEngine>(options);
-        });
+        auto controller = make_test_controller(midi_system_);
         controller->run_script_async = [this](const QString &script) { test_runs_ << script; };
         return controller;
     }
