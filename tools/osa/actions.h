@@ -1,8 +1,31 @@
 #pragma once
 
+#include "action_error.h"
+
 #include <string>
 #include <utility>
 #include <vector>
+
+// What `display dialog` asked for; empty fields were not given.
+struct DialogRequest {
+    std::string text;
+    std::string title;
+    std::vector<std::string> buttons;
+    std::string default_button;
+    std::string cancel_button;
+    bool wants_answer = false;     // `default answer` given
+    std::string default_answer;
+    bool hidden_answer = false;
+    std::string icon;              // "stop", "note", "caution" or empty
+    double giving_up_after = 0;    // seconds, 0 = never
+};
+
+// What the user did; a cancel is thrown as ActionError "User canceled." (-128) instead.
+struct DialogReply {
+    std::string button;
+    std::string text;              // the typed answer when one was asked for
+    bool gave_up = false;
+};
 
 // Everything a script can do to the desktop. The evaluator only talks to this, so a dry run
 // or a test can stand in for the real desktop. Failures are thrown as ActionError.
@@ -30,4 +53,30 @@ public:
     // modifiers: "command down", "control down", "option down", "shift down", in script order
     virtual void key_code(int code, const std::vector<std::string> &modifiers) = 0;
     virtual void keystroke(const std::string &text, const std::vector<std::string> &modifiers) = 0;
+
+    // The rest have a plain "not supported" answer, so a stand-in only implements what it uses.
+    virtual DialogReply display_dialog(const DialogRequest &request);
+    // `display alert`: text is the alert's title, message its smaller text.
+    virtual DialogReply display_alert(const std::string &text, const std::string &message,
+                                      const std::vector<std::string> &buttons);
+    // Gives the chosen items; an empty list when the user cancels (the script gets false).
+    virtual std::vector<std::string> choose_from_list(const std::vector<std::string> &items,
+                                                      const std::string &prompt,
+                                                      const std::vector<std::string> &selected,
+                                                      bool multiple);
+    virtual std::string clipboard();
+    virtual void set_clipboard(const std::string &text);
+    virtual void launch(const std::string &app);
+    virtual bool is_running(const std::string &app);
+    // "playing", "paused" or "stopped"
+    virtual std::string player_state(const std::string &app);
+    // The environment variable, or "" when unset.
+    virtual std::string system_attribute(const std::string &name);
+    // folder: "home folder", "desktop", "documents folder", "downloads folder", "music folder",
+    // "pictures folder", "movies folder", "temporary items", "applications folder"; POSIX path, ends with "/"
+    virtual std::string path_to(const std::string &folder);
+
+protected:
+    // A "not supported on this system" failure naming the construct.
+    [[noreturn]] static void unsupported(const std::string &construct);
 };

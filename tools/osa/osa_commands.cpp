@@ -5,6 +5,7 @@
 #include "evaluator.h"
 #include "parser.h"
 #include "script_error.h"
+#include "syntax_check.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -82,10 +83,9 @@ int osacompile_main(const std::vector<std::string> &args, std::ostream &err)
     const Invocation inv = read_invocation("osacompile", args, err);
     if (!inv.ok)
         return 1;
-    try {
-        Parser::parse(inv.source);
-    } catch (const ScriptError &e) {
-        err << e.report() << '\n';
+    const std::string error = osa_syntax_error(inv.source);
+    if (!error.empty()) {
+        err << error << '\n';
         return 1;
     }
     std::ofstream out(inv.output, std::ios::binary | std::ios::trunc);

@@ -1,0 +1,39 @@
+#include "actions.h"
+
+#include <cstdlib>
+
+void Actions::unsupported(const std::string &construct)
+{
+    throw ActionError(construct + " is not supported on this system.", -1708);
+}
+
+DialogReply Actions::display_dialog(const DialogRequest &) { unsupported("display dialog"); }
+
+DialogReply Actions::display_alert(const std::string &, const std::string &, const std::vector<std::string> &)
+{
+    unsupported("display alert");
+}
+
+std::vector<std::string> Actions::choose_from_list(const std::vector<std::string> &, const std::string &,
+                                                   const std::vector<std::string> &, bool)
+{
+    unsupported("choose from list");
+}
+
+std::string Actions::clipboard() { unsupported("the clipboard"); }
+
+void Actions::set_clipboard(const std::string &) { unsupported("set the clipboard"); }
+
+void Actions::launch(const std::string &) { unsupported("launch"); }
+
+bool Actions::is_running(const std::string &) { unsupported("running"); }
+
+std::string Actions::player_state(const std::string &) { unsupported("player state"); }
+
+std::string Actions::system_attribute(const std::string &name)
+{
+    const char *value = std::getenv(name.c_str());
+    return value ? value : "";
+}
+
+std::string Actions::path_to(const std::string &folder) { unsupported("path to " + folder); }
