@@ -57,7 +57,8 @@ QString code_font_families()
 {
     QString families = CODE_FAMILIES;
     if (QGuiApplication::instance()) {
-        const QString fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        // The desktop may name only an alias such as "Monospace", which a family list skips.
+        const QString fixed = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
         if (!fixed.isEmpty())
             families += QStringLiteral(", ") + quoted(fixed);
     }
