@@ -54,7 +54,7 @@ public:
     void add_mapping();
     void edit_mapping(int index);
     void _open_editor(std::optional<int> index = std::nullopt);
-    void _apply_midi_learn(const QString &m_type, int note, const QString &device_name);
+    void _apply_midi_learn(const QString &m_type, int note, int channel, const QString &device_name);
     void _update_tray_devices(const QStringList &ports);
 
     // Quitting, the window's return, the status item and About.
