@@ -39,8 +39,11 @@ int main(int argc, char *argv[])
     // A copy still busy starting may not answer in time; it still must not get a twin.
     if (!instance.claim() && instance.running_elsewhere()) {
         // A start at login finding a copy already running leaves its window alone.
-        if (!options.background)
-            instance.ask_running_to_show();
+        if (options.background) {
+            print_line(QStringLiteral("[Controller] Already running"));
+            return 0;
+        }
+        instance.ask_running_to_show();
         print_line(QStringLiteral("[Controller] Already running: showing its window"));
         return 0;
     }
