@@ -126,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         TriggerDispatch dispatch;
         dispatch.mappings = fuzz_mappings();
-        dispatch.run_script_async = [&recorder](const QString &script) {
+        dispatch.mappings_changed();
+        dispatch.run_script_async = [&recorder](const QString &script, std::uint64_t) {
             std::lock_guard<std::mutex> hold(recorder.mutex);
             ++recorder.runs[script];
         };

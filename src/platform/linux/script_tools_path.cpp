@@ -16,3 +16,9 @@ QString default_script_tool_path(const QString &tool_name)
         return installed;
     return beside;
 }
+
+QString warm_runner_path()
+{
+    const QString path = default_script_tool_path(QStringLiteral("korvane-script-runner"));
+    return QFileInfo(path).isExecutable() ? path : QString();
+}
