@@ -6,6 +6,9 @@
 # server reported while the notes were sent.
 #
 #     bench/e2e/overload.sh [BUILD_DIR]      (RATE=200 SECONDS_LONG=60 by default)
+#
+# BASELINE=1 sends the same notes to no receiver at all: the xruns the loaded machine
+# causes by itself, to read the program's figure against.
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build}" && pwd)
@@ -23,6 +26,15 @@ start_background "$WORK/sender.log" "$WORK/e2e_sender" "Bench Pad" "$count" $((1
     "$WORK/go" "$WORK/sent"
 sender=$LAST_PID
 wait_for "jack_lsp | grep -q 'Bench Pad'" 20
+if [ "${BASELINE:-0}" = 1 ]; then
+    echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+    xruns_before=$(grep -ci xrun "$WORK/jackd.log" || true)
+    touch "$WORK/go"
+    wait "$sender"
+    echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "no receiver: JACK xruns while sending: $(($(grep -ci xrun "$WORK/jackd.log" || true) - xruns_before))"
+    exit 0
+fi
 launch_korvane
 
 # The processes below the program, at any depth.

@@ -20,6 +20,11 @@ if ! $DIY_PYTHON -c 'import rtmidi' 2>/dev/null; then
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get install -y python3-rtmidi >/dev/null
 fi
+if [ -n "${PLOT:-}" ] && ! $DIY_PYTHON -c 'import matplotlib' 2>/dev/null; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y python3-matplotlib >/dev/null
+fi
 build_helpers
 start_jack
 
