@@ -1,14 +1,20 @@
-// Messages per second through handle_midi_input with 1, 100 and 10,000 mappings;
+// Messages per second through handle_midi_input with 1, 100, 1,000 and 10,000 mappings;
 // scripts go to a runner that does nothing, so only the dispatch itself is measured.
+// Heap allocations made while the messages run are counted too.
 #include "app/trigger_dispatch.h"
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <new>
 
 namespace {
+
+std::atomic<long long> allocations{0};
 
 // CPU time as well as wall time: on a shared, loaded machine the wall clock mostly
 // measures the scheduler's queue.
@@ -44,20 +50,44 @@ MappingList make_mappings(int count)
 
 } // namespace
 
+void *operator new(std::size_t size)
+{
+    ++allocations;
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    std::printf("%10s %10s %16s %14s %14s\n", "mappings", "messages", "messages/s", "wall us/msg", "cpu us/msg");
-    for (const int count : {1, 100, 10000}) {
+    std::printf("%10s %10s %16s %14s %14s %12s\n", "mappings", "messages", "messages/s", "wall us/msg", "cpu us/msg",
+                "allocations");
+    for (const int count : {1, 100, 1000, 10000}) {
         TriggerDispatch dispatch;
         long long fired = 0;
-        dispatch.run_script_async = [&fired](const QString &) { ++fired; };
+        dispatch.run_script_async = [&fired](const QString &, std::uint64_t) { ++fired; };
         dispatch.run_script_with_value = [&fired](const QString &, int) { ++fired; };
-        dispatch.mappings = make_mappings(count);
+        {
+            QMutexLocker lock(&dispatch._dispatch_lock);
+            dispatch.mappings = make_mappings(count);
+            dispatch.mappings_changed();
+        }
 
-        const int messages = count >= 10000 ? 2000 : 400000;
+        const int messages = 400000;
         const QString timestamp = QStringLiteral("14:03:27");
         const QString device = QStringLiteral("nanoKONTROL2");
+        const long long allocations_before = allocations.load();
         const double cpu_start = cpu_seconds();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < messages; ++i) {
@@ -66,8 +96,9 @@ int main(int argc, char *argv[])
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = cpu_seconds() - cpu_start;
-        std::printf("%10d %10d %16.0f %14.3f %14.3f   (%lld scripts)\n", count, messages, messages / cpu,
-                    seconds * 1e6 / messages, cpu * 1e6 / messages, fired);
+        const long long allocated = allocations.load() - allocations_before;
+        std::printf("%10d %10d %16.0f %14.3f %14.3f %12lld   (%lld scripts)\n", count, messages, messages / cpu,
+                    seconds * 1e6 / messages, cpu * 1e6 / messages, allocated, fired);
     }
     return 0;
 }
