@@ -1,5 +1,7 @@
 #include "actions.h"
 
+#include "xdg_folders.h"
+
 #include <cstdlib>
 
 void Actions::unsupported(const std::string &construct)
@@ -36,4 +38,10 @@ std::string Actions::system_attribute(const std::string &name)
     return value ? value : "";
 }
 
-std::string Actions::path_to(const std::string &folder) { unsupported("path to " + folder); }
+std::string Actions::path_to(const std::string &folder)
+{
+    const std::string path = XdgFolders::path(folder);
+    if (path.empty())
+        unsupported("path to " + folder);
+    return path;
+}

@@ -73,7 +73,9 @@ public:
     // The environment variable, or "" when unset.
     virtual std::string system_attribute(const std::string &name);
     // folder: "home folder", "desktop", "documents folder", "downloads folder", "music folder",
-    // "pictures folder", "movies folder", "temporary items", "applications folder"; POSIX path, ends with "/"
+    // "pictures folder", "movies folder", "public folder", "temporary items", "applications folder",
+    // "application support", "preferences", "startup disk"; POSIX path, ends with "/".
+    // Reads the XDG user folders; an unknown folder is "not supported".
     virtual std::string path_to(const std::string &folder);
 
 protected:
