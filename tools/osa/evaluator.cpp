@@ -24,6 +24,7 @@ Evaluator::Evaluator(Actions &actions, std::ostream &log) : actions_(actions), l
 {
     tids_ = Value::list({Value::text("")});
     consider_case_.push_back(false);
+    ignore_white_space_.push_back(false);
 }
 
 Value Evaluator::run(const Node &script, const std::vector<std::string> &arguments)
@@ -217,8 +218,8 @@ Evaluator::Flow Evaluator::execute_repeat(const Node &statement)
     case Node::Kind::RepeatTimes: {
         const Node &count_node = statement.children.front();
         const Value count_value = evaluate(count_node);
-        const long long count = at(count_node, [&]() { return count_value.to_integer(); });
-        for (long long i = 0; i < count && !stop; ++i)
+        const double count = at(count_node, [&]() { return std::nearbyint(count_value.to_number()); });
+        for (double i = 0; i < count && !stop; ++i)
             flow = loop_body(body, stop);
         break;
     }
@@ -234,12 +235,15 @@ Evaluator::Flow Evaluator::execute_repeat(const Node &statement)
         const Value list = evaluate(list_node);
         const Value::Items items = list.is_text() ? elements_of("character", list)
                                                   : at(list_node, [&]() { return list.to_list(); });
-        for (const Value &item : items) {
-            set_variable(statement.text, item);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            set_variable(statement.text, items[i]);
+            if (list.is_list())
+                references_[statement.text] = {list, i};
             flow = loop_body(body, stop);
             if (stop)
                 break;
         }
+        references_.erase(statement.text);
         break;
     }
     case Node::Kind::RepeatRange: {
@@ -269,14 +273,14 @@ Evaluator::Flow Evaluator::execute_repeat(const Node &statement)
 Evaluator::Flow Evaluator::execute_tell(const Node &statement)
 {
     const Node &target_node = statement.children.front();
-    std::string target;
+    Value target;
     if (target_node.kind == Node::Kind::Me) {
-        target = targets_.empty() || target_node.text != "it" ? "" : targets_.back();
+        if (target_node.text == "it" && !targets_.empty())
+            target = targets_.back();
     } else {
-        const Value value = evaluate(target_node);
-        if (value.type() != Value::Type::Application)
-            throw ActionError("Can’t make " + value.source() + " into type application.", -1700);
-        target = value.string_value();
+        target = evaluate(target_node);
+        if (target.type() != Value::Type::Application && !target.is_list() && !target.is_record())
+            throw ActionError("Can’t make " + target.source() + " into type application.", -1700);
     }
     targets_.push_back(target);
     try {
@@ -297,10 +301,12 @@ Evaluator::Flow Evaluator::execute_try(const Node &statement)
     try {
         return execute_block(statement.children.front());
     } catch (const ScriptError &e) {
-        if (e.kind() != ScriptError::Kind::Execution || scopes_.size() < scopes)
+        if (e.kind() != ScriptError::Kind::Execution || scopes_.size() < scopes
+            || (statement.integer && e.number() != static_cast<int>(statement.number)))
             throw;
         targets_.resize(targets);
         consider_case_.resize(cases);
+        ignore_white_space_.resize(cases);
         scopes_.resize(scopes);
         if (statement.children.size() < 2)
             return Flow::Normal;
@@ -319,16 +325,25 @@ Evaluator::Flow Evaluator::execute_try(const Node &statement)
 Evaluator::Flow Evaluator::execute_considering(const Node &statement)
 {
     bool consider = consider_case_.back();
-    for (const std::string &attribute : statement.names)
+    bool ignore_white = ignore_white_space_.back();
+    for (const std::string &attribute : statement.names) {
         if (attribute.substr(1) == "case")
             consider = attribute[0] == '+';
+        if (attribute.substr(1) == "white space")
+            ignore_white = attribute[0] == '-';
+    }
     consider_case_.push_back(consider);
+    ignore_white_space_.push_back(ignore_white);
+    const auto restore = [&]() {
+        consider_case_.pop_back();
+        ignore_white_space_.pop_back();
+    };
     try {
         const Flow flow = execute_block(statement.children.back());
-        consider_case_.pop_back();
+        restore();
         return flow;
     } catch (...) {
-        consider_case_.pop_back();
+        restore();
         throw;
     }
 }
@@ -355,6 +370,9 @@ Value Evaluator::lookup(const Node &variable)
         if (global != globals_.end())
             return global->second;
     }
+    if (!targets_.empty() && targets_.back().is_record())
+        if (const Value *field = targets_.back().field(variable.text))
+            return *field;
     if (!current_target().empty())
         unsupported_term(variable.raw);
     throw ActionError("The variable " + variable.raw + " is not defined.", -2753);
@@ -383,11 +401,16 @@ Value Evaluator::call_handler(const Node &call)
     return invoke(*found->second, std::move(arguments), call);
 }
 
-Value Evaluator::invoke(const Node &handler, Value::Items arguments, const Node &call)
+void Evaluator::check_stack(const Node &node) const
 {
     const char here = 0;
     if (std::abs(stack_base_ - &here) > kStackLimit)
-        throw ScriptError(ScriptError::Kind::Execution, call.start, call.end, "Stack overflow.", -2706);
+        throw ScriptError(ScriptError::Kind::Execution, node.start, node.end, "Stack overflow.", -2706);
+}
+
+Value Evaluator::invoke(const Node &handler, Value::Items arguments, const Node &call)
+{
+    check_stack(call);
     const std::vector<std::string> &parameters = handler.names;
     if (handler.label == "pattern" && arguments.size() == 1 && arguments.front().is_list())
         arguments = Value::Items(arguments.front().items());
@@ -404,12 +427,12 @@ Value Evaluator::invoke(const Node &handler, Value::Items arguments, const Node 
     for (std::size_t i = 0; i < parameters.size(); ++i)
         scope.locals[parameters[i]] = arguments[i];
     scopes_.push_back(std::move(scope));
-    const std::vector<std::string> saved_targets = std::move(targets_);
+    const std::vector<Value> saved_targets = std::move(targets_);
     targets_.clear();
     const Value saved_result = result_;
     struct Restore {
         Evaluator &self;
-        const std::vector<std::string> &targets;
+        const std::vector<Value> &targets;
         ~Restore()
         {
             self.scopes_.pop_back();

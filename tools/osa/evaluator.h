@@ -41,6 +41,7 @@ private:
     Flow loop_body(const Node &body, bool &stop);
     void declare(const Node &statement);
     Value call_handler(const Node &call);
+    void check_stack(const Node &node) const;
     Value invoke(const Node &handler, Value::Items arguments, const Node &call);
     Value lookup(const Node &variable);
     Value *variable_slot(const std::string &name);
@@ -58,7 +59,7 @@ private:
     bool contains(const Value &container, const Value &part, const std::string &how) const;
     Value coerce(const Value &value, const std::string &type) const;
     static Value arithmetic(const std::string &op, const Value &left, const Value &right);
-    static Value concatenate(const Value &left, const Value &right);
+    Value concatenate(const Value &left, const Value &right) const;
     bool condition(const Node &node);
 
     // evaluator_elements.cpp: items, characters, words, paragraphs and text items
@@ -107,8 +108,10 @@ private:
     std::map<std::string, Value> globals_;
     std::set<std::string> script_globals_;
     std::vector<Scope> scopes_;
-    std::vector<std::string> targets_;   // "" for a tell block aimed at the script itself
+    std::vector<Value> targets_;  // tell blocks: an application, another value, or nothing for the script
+    std::map<std::string, std::pair<Value, std::size_t>> references_;  // `repeat with x in L`: x is item i of L
     std::vector<bool> consider_case_;
+    std::vector<bool> ignore_white_space_;
     Value tids_;
     Value result_;
     Value returned_;

@@ -43,7 +43,12 @@ std::vector<std::string> texts_of(const Value &v)
 
 } // namespace
 
-std::string Evaluator::current_target() const { return targets_.empty() ? "" : targets_.back(); }
+std::string Evaluator::current_target() const
+{
+    if (targets_.empty() || targets_.back().type() != Value::Type::Application)
+        return "";
+    return targets_.back().string_value();
+}
 
 void Evaluator::unsupported_term(const std::string &term) const
 {

@@ -3,6 +3,8 @@
 #include "action_error.h"
 #include "text_elements.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -23,6 +25,13 @@ long long ordinal_index(const std::string &selector, long long count)
         return count == 0 ? 1 : std::uniform_int_distribution<long long>(1, count)(random);
     }
     return 1;  // front, beginning
+}
+
+// Whole-number positions; too large ones stay too large, so they fail as "can't get".
+long long position_value(const Value &v)
+{
+    const double n = std::nearbyint(v.to_number());
+    return static_cast<long long>(std::clamp(n, -1e15, 1e15));
 }
 
 std::string selector_text(const std::string &selector, const std::string &element_class, long long index)
@@ -116,8 +125,8 @@ Value Evaluator::evaluate_element(const Node &node)
     if (selector == "range") {
         const Value a = evaluate(*arguments[0]);
         const Value b = evaluate(*arguments[1]);
-        long long first = at(*arguments[0], [&]() { return a.to_integer(); });
-        long long last = at(*arguments[1], [&]() { return b.to_integer(); });
+        long long first = at(*arguments[0], [&]() { return position_value(a); });
+        long long last = at(*arguments[1], [&]() { return position_value(b); });
         first = static_cast<long long>(position(first)) + 1;
         last = static_cast<long long>(position(last)) + 1;
         if (first > last)
@@ -131,7 +140,7 @@ Value Evaluator::evaluate_element(const Node &node)
     long long index = 0;
     if (selector == "index") {
         const Value v = evaluate(*arguments.front());
-        index = at(*arguments.front(), [&]() { return v.to_integer(); });
+        index = at(*arguments.front(), [&]() { return position_value(v); });
     } else {
         index = ordinal_index(selector, count);
     }
@@ -168,7 +177,7 @@ void Evaluator::assign_element(const Node &target, const Value &value)
     if (selector == "index") {
         const Node &argument = target.children.front();
         const Value v = evaluate(argument);
-        index = at(argument, [&]() { return v.to_integer(); });
+        index = at(argument, [&]() { return position_value(v); });
     } else if (selector != "range" && selector != "every") {
         index = ordinal_index(selector, count);
     } else {

@@ -46,6 +46,7 @@ int weekday_number(const std::string &name)
 
 Value Evaluator::evaluate(const Node &node)
 {
+    check_stack(node);
     return at(node, [&]() { return evaluate_node(node); });
 }
 
@@ -65,8 +66,8 @@ Value Evaluator::evaluate_node(const Node &node)
     case Node::Kind::Result:
         return result_;
     case Node::Kind::Me:
-        if (node.text == "it" && !current_target().empty())
-            return Value::application(current_target());
+        if (node.text == "it" && !targets_.empty() && !targets_.back().is_nothing())
+            return targets_.back();
         return Value::constant(node.text == "applescript" ? "AppleScript" : "«script»");
     case Node::Kind::List: {
         Value::Items items;
@@ -253,6 +254,15 @@ bool Evaluator::contains(const Value &container, const Value &part, const std::s
 Value Evaluator::compare(const std::string &op, const Value &left, const Value &right) const
 {
     const bool exact = consider_case_.back();
+    if ((op == "=" || op == "≠") && ignore_white_space_.back() && left.is_text() && right.is_text()) {
+        const auto squeeze = [](std::string s) {
+            s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }),
+                    s.end());
+            return s;
+        };
+        const bool same = Value::text(squeeze(left.string_value())).equals(Value::text(squeeze(right.string_value())), exact);
+        return Value::boolean(op == "=" ? same : !same);
+    }
     if (op == "=")
         return Value::boolean(left.equals(right, exact));
     if (op == "≠")
@@ -293,12 +303,12 @@ Value Evaluator::compare(const std::string &op, const Value &left, const Value &
     return Value::boolean(order >= 0);
 }
 
-Value Evaluator::concatenate(const Value &left, const Value &right)
+Value Evaluator::concatenate(const Value &left, const Value &right) const
 {
     if (left.is_text()) {
         if (right.is_record())
             right.fail_coercion("text");
-        return Value::text(left.string_value() + right.to_text());
+        return Value::text(left.string_value() + right.to_text(first_delimiter()));
     }
     if (left.is_record() && right.is_record()) {
         Value::Fields fields = left.fields();

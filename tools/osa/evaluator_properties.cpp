@@ -78,8 +78,8 @@ Value Evaluator::evaluate_property(const Node &node)
                 return Value::text("AppleScript");
             throw ActionError("Can’t get " + name + " of AppleScript.", -1728);
         }
-        if (container.text == "it" && !current_target().empty())
-            return app_property(current_target(), name);
+        if (container.text == "it" && !targets_.empty() && !targets_.back().is_nothing())
+            return property_of(name, targets_.back(), node);
         Node variable = node;
         variable.kind = Node::Kind::Variable;
         variable.raw = name;
@@ -183,6 +183,17 @@ void Evaluator::assign_property(const Node &target, const Value &value)
         if (!scopes_.back().locals.count(name) && !is_global(name))
             script_globals_.insert(name);
         set_variable(name, value);
+        return;
+    }
+    if (name == "contents" && container.kind == Node::Kind::Variable) {
+        const auto reference = references_.find(container.text);
+        if (reference != references_.end()) {
+            Value list = reference->second.first;
+            Value::Items &items = list.items_for_change();
+            if (reference->second.second < items.size())
+                items[reference->second.second] = value;
+        }
+        set_variable(container.text, value);
         return;
     }
     Value of = evaluate(container);

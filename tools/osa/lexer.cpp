@@ -14,7 +14,10 @@ constexpr char32_t kCloseCurly = 0x201D;    // ”
 constexpr double kLargestInteger = 536870911.0;
 
 bool is_newline(char32_t c) { return c == U'\n' || c == U'\r'; }
-bool is_blank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == U'\f' || c == U'\v'; }
+bool is_blank(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == 0x00A0 || c == U'\f' || c == U'\v' || c == 0xFEFF;  // FEFF: a BOM
+}
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool is_symbol_char(char32_t c)

@@ -5,6 +5,7 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -55,6 +56,9 @@ Node Parser::parse(const std::string &source)
     if (invalid_at != std::string::npos)
         throw ScriptError(ScriptError::Kind::Syntax, invalid_at, invalid_at + 1,
                           "The script is not valid UTF-8 text.", -2740);
+    const std::size_t nul = text.find(U'\0');
+    if (nul != std::u32string::npos)
+        throw ScriptError(ScriptError::Kind::Syntax, nul, nul + 1, "A NUL character can’t go in a script.", -2740);
     Lexer lexer(text);
     Parser parser(lexer.tokenize());
     return parser.parse_script();
@@ -132,7 +136,10 @@ void Parser::fail_expected(const std::string &what) const
 
 void Parser::enter(std::size_t start)
 {
-    if (++depth_ > kMaxDepth)
+    const char here = 0;
+    if (!stack_base_)
+        stack_base_ = &here;
+    if (++depth_ > kMaxDepth || std::abs(stack_base_ - &here) > kMaxStack)
         throw ScriptError(ScriptError::Kind::Syntax, start, start + 1, "The script is nested too deeply.", -2740);
 }
 
@@ -171,6 +178,8 @@ std::string Parser::parse_variable_name(std::string *raw)
 
 Node Parser::parse_script()
 {
+    const char here = 0;
+    stack_base_ = &here;
     Node block = parse_block(true);
     if (peek().kind != Token::Kind::End)
         fail_expected("end of script");

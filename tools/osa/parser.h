@@ -19,7 +19,9 @@ public:
     // Parses a whole script given as UTF-8 text.
     static Node parse(const std::string &source);
 
-    static constexpr int kMaxDepth = 150;
+    static constexpr int kMaxDepth = 1000;
+    // However a build lays out its frames, parsing stops well before the stack runs out.
+    static constexpr long kMaxStack = 4L * 1024 * 1024;
 
 private:
     // parser.cpp: tokens, blocks and the statement dispatch
@@ -61,8 +63,8 @@ private:
     void parse_end_named(const std::string &name);
 
     // parser_commands.cpp
-    bool at_command() const;
-    Node parse_command();
+    [[gnu::noinline]] bool at_command() const;
+    [[gnu::noinline]] Node parse_command();
     void parse_parameters(Node &command);
     void parse_labeled(Node &command, const char *label);
     bool parse_flag(Node &command);
@@ -71,21 +73,25 @@ private:
     // parser_expressions.cpp
     Node parse_expression();
     Node parse_level(int level);
-    bool match_operator(int level, std::string &op);
-    bool match_comparison(std::string &op);
+    [[gnu::noinline]] Node parse_not();
+    [[gnu::noinline]] Node parse_coercion(Node left);
+    [[gnu::noinline]] Node parse_chain(int level, Node first, std::string op);
+    [[gnu::noinline]] bool match_operator(int level, std::string &op);
+    [[gnu::noinline]] bool match_comparison(std::string &op);
     Node parse_unary();
     Node parse_plain_unary();
     Node parse_postfix(bool allow_of);
     Node parse_primary(bool allow_of);
-    Node parse_word(bool allow_of);
-    Node parse_braces();
-    Node parse_class_name();
+    [[gnu::noinline]] Node parse_word(bool allow_of);
+    [[gnu::noinline]] Node parse_braces();
+    [[gnu::noinline]] Node parse_parenthesized();
+    [[gnu::noinline]] Node parse_class_name();
 
     // parser_specifiers.cpp
-    bool at_element() const;
-    Node parse_element(bool allow_of);
-    Node parse_property(const std::string &name, std::size_t start, std::size_t words);
-    std::size_t property_words() const;
+    [[gnu::noinline]] bool at_element() const;
+    [[gnu::noinline]] Node parse_element(bool allow_of);
+    [[gnu::noinline]] Node parse_property(const std::string &name, std::size_t start, std::size_t words);
+    [[gnu::noinline]] std::size_t property_words() const;
     Node parse_container(Node node);
     Node parse_index();
 
@@ -96,4 +102,5 @@ private:
     int depth_ = 0;
     int handler_depth_ = 0;
     int app_tell_depth_ = 0;  // inside `tell application`: unknown terms belong to its dictionary
+    const char *stack_base_ = nullptr;
 };

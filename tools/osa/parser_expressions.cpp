@@ -129,38 +129,50 @@ bool Parser::match_operator(int level, std::string &op)
     return true;
 }
 
+// Each nesting level of parentheses passes through every precedence level, so these frames stay
+// small: the rarer forms live in functions of their own.
 Node Parser::parse_level(int level)
 {
     if (level == kUnary)
         return parse_unary();
-    if (level == kNot) {
-        if (!at_word("not"))
-            return parse_level(kCompare);
-        Node node = make(Node::Kind::Unary, take().start);
-        node.text = "not";
-        enter(node.start);
-        node.children.push_back(parse_level(kNot));
-        leave();
-        close(node);
-        return node;
-    }
-    if (level == kCoerce) {
-        Node left = parse_level(kConcat);
-        while (at_word("as")) {
-            take();
-            Node node = make(Node::Kind::Coerce, left.start);
-            node.text = parse_class_name().text;
-            node.children.push_back(std::move(left));
-            close(node);
-            left = std::move(node);
-        }
-        return left;
-    }
+    if (level == kNot)
+        return at_word("not") ? parse_not() : parse_level(kCompare);
+    if (level == kCoerce)
+        return parse_coercion(parse_level(kConcat));
     Node first = parse_level(level + 1);
     std::string op;
     if (!match_operator(level, op))
         return first;
-    // One node for the whole chain, however long: evaluating it is a loop, not a recursion.
+    return parse_chain(level, std::move(first), op);
+}
+
+Node Parser::parse_not()
+{
+    Node node = make(Node::Kind::Unary, take().start);
+    node.text = "not";
+    enter(node.start);
+    node.children.push_back(parse_level(kNot));
+    leave();
+    close(node);
+    return node;
+}
+
+Node Parser::parse_coercion(Node left)
+{
+    while (at_word("as")) {
+        take();
+        Node node = make(Node::Kind::Coerce, left.start);
+        node.text = parse_class_name().text;
+        node.children.push_back(std::move(left));
+        close(node);
+        left = std::move(node);
+    }
+    return left;
+}
+
+// One node for the whole chain, however long: evaluating it is a loop, not a recursion.
+Node Parser::parse_chain(int level, Node first, std::string op)
+{
     Node chain = make(Node::Kind::Chain, first.start);
     chain.children.push_back(std::move(first));
     do {
@@ -229,7 +241,6 @@ Node Parser::parse_plain_unary()
 
 Node Parser::parse_postfix(bool allow_of)
 {
-    enter(peek().start);
     Node node = parse_primary(allow_of);
     while (at_symbol("'s")) {
         take();
@@ -253,7 +264,6 @@ Node Parser::parse_postfix(bool allow_of)
         close(outer);
         node = std::move(outer);
     }
-    leave();
     return node;
 }
 
@@ -278,14 +288,8 @@ Node Parser::parse_primary(bool allow_of)
         return node;
     }
     case Token::Kind::Symbol:
-        if (t.text == "(") {
-            take();
-            Node inner = parse_expression();
-            expect_symbol(")");
-            inner.start = start;
-            close(inner);
-            return inner;
-        }
+        if (t.text == "(")
+            return parse_parenthesized();
         if (t.text == "{")
             return parse_braces();
         fail_expected("expression");
@@ -296,6 +300,16 @@ Node Parser::parse_primary(bool allow_of)
         break;
     }
     return parse_word(allow_of);
+}
+
+Node Parser::parse_parenthesized()
+{
+    const std::size_t start = take().start;
+    Node inner = parse_expression();
+    expect_symbol(")");
+    inner.start = start;
+    close(inner);
+    return inner;
 }
 
 Node Parser::parse_braces()

@@ -85,7 +85,9 @@ bool Parser::at_element() const
                 return true;
             continue;
         }
-        if (c.plural && t.text == c.plural && (at_word("of", 1) || at_word("in", 1) || next.kind == Token::Kind::Number))
+        if (c.plural && t.text == c.plural
+            && (at_word("of", 1) || at_word("in", 1) || next.kind == Token::Kind::Number || at_symbol("-", 1)
+                || at_symbol("(", 1) || (next.kind == Token::Kind::Word && (at_word("thru", 2) || at_word("through", 2)))))
             return true;
         if (t.text == c.singular && index_next && (c.name == std::string("item") || c.name == std::string("character")
                                                   || c.name == std::string("word") || c.name == std::string("paragraph")
@@ -197,8 +199,9 @@ Node Parser::parse_element(bool allow_of)
 
 Node Parser::parse_container(Node node)
 {
-    take();
+    enter(take().start);
     Node container = parse_postfix(true);
+    leave();
     container.label = "of";
     node.children.push_back(std::move(container));
     close(node);

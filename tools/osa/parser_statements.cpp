@@ -220,12 +220,29 @@ Node Parser::parse_try()
     if (at_words({"on", "error"})) {
         take();
         take();
-        if (at_name())
+        const auto at_label = [&]() {
+            return (at_word("number") || at_word("from") || at_word("to")) && !at_line_end()
+                && (peek(1).kind == Token::Kind::Word || peek(1).kind == Token::Kind::Number || at_symbol("-", 1));
+        };
+        if (at_name() && !at_label() && !at_words({"partial", "result"}))
             node.names[0] = parse_variable_name(nullptr);
         while (!at_line_end()) {
-            if (match_words({"number"}))
-                node.names[1] = parse_variable_name(nullptr);
-            else if (match_words({"partial", "result"}))
+            if (match_words({"number"})) {
+                // `on error number -128` catches that error only.
+                if (peek().kind == Token::Kind::Number || at_symbol("-")) {
+                    const bool negative = at_symbol("-");
+                    if (negative)
+                        take();
+                    if (peek().kind != Token::Kind::Number)
+                        fail_expected("number");
+                    node.number = negative ? -take().number : take().number;
+                    node.integer = true;
+                } else {
+                    node.names[1] = parse_variable_name(nullptr);
+                }
+                continue;
+            }
+            if (match_words({"partial", "result"}))
                 node.names[2] = parse_variable_name(nullptr);
             else if (match_words({"from"}))
                 node.names[3] = parse_variable_name(nullptr);

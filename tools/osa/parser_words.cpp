@@ -49,7 +49,8 @@ Node Parser::parse_word(bool allow_of)
         return node;
     }
     if (at_word("the") && peek(1).kind == Token::Kind::Word) {
-        take();
+        while (at_word("the") && peek(1).kind == Token::Kind::Word)
+            take();
         Node node = parse_word(allow_of);
         node.start = start;
         return node;
@@ -109,7 +110,9 @@ Node Parser::parse_word(bool allow_of)
             call.start = start;
             return call;
         }
+        enter(start);
         Node node = parse_postfix(false);
+        leave();
         if (node.kind == Node::Kind::Variable)
             node.kind = Node::Kind::Property;
         if (node.kind != Node::Kind::Property && node.kind != Node::Kind::Element)
@@ -145,6 +148,12 @@ Node Parser::parse_word(bool allow_of)
         return parse_command();
     if (at_element())
         return parse_element(allow_of);
+    // A word followed by `of` names a property: `name of r`, `length of s`, `class of x`.
+    if (allow_of && (at_word("of", 1) || (at_word("in", 1) && at_word("number"))) && peek().kind == Token::Kind::Word
+        && (at_name() || at_word("text") || at_word("contents") || at_word("item") || at_word("count")
+            || at_word("result"))) {
+        return parse_property(peek().text, start, 1);
+    }
     for (const TextConstant &c : kTextConstants) {
         if (at_word(c.word)) {
             take();
@@ -163,12 +172,6 @@ Node Parser::parse_word(bool allow_of)
             close(node);
             return node;
         }
-    }
-    // A word followed by `of` names a property: `name of r`, `length of s`, `class of x`.
-    if (allow_of && (at_word("of", 1) || (at_word("in", 1) && at_word("number"))) && peek().kind == Token::Kind::Word
-        && (at_name() || at_word("text") || at_word("contents") || at_word("item") || at_word("count")
-            || at_word("result"))) {
-        return parse_property(peek().text, start, 1);
     }
     for (const char *const &c : kConstants) {
         if (at_word(c)) {

@@ -73,7 +73,7 @@ std::vector<std::string> text_items(const std::string &text, const std::vector<s
         if (!d.empty())
             usable.push_back(consider_case ? d : fold_case(d));
     if (usable.empty())
-        return {text};
+        return text_characters(text);
     // fold_case keeps byte lengths, so positions found in the folded text hold in the original.
     const std::string haystack = consider_case ? text : fold_case(text);
     std::vector<std::string> out;
