@@ -40,9 +40,9 @@ private slots:
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("expected");
-        const QByteArray play = R"({"name": "Play / Pause", "type": "NOTE ON", "trigger": 36,
-                                   "script": "tell application \"Music\" to playpause"})";
-        const QByteArray volume = R"({"name": "Volume", "type": "CC", "trigger": 7, "script": "set volume 3"})";
+        const QByteArray play = "{\"name\": \"Play / Pause\", \"type\": \"NOTE ON\", \"trigger\": 36, "
+                                "\"script\": \"tell application \\\"Music\\\" to playpause\"}";
+        const QByteArray volume = "{\"name\": \"Volume\", \"type\": \"CC\", \"trigger\": 7, \"script\": \"set volume 3\"}";
         QTest::newRow("empty query shows all") << play << "" << true;
         QTest::newRow("blank query shows all") << play << "   " << true;
         QTest::newRow("name, any case") << play << "play /" << true;

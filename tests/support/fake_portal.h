@@ -10,7 +10,7 @@
 
 // The desktop portal's settings service, answering the colour-scheme setting. It
 // serves from a thread of its own, so a caller may block on it. Tests run it in a process
-// of its own (fake_portal_service, driven by FakePortalProcess).
+// of its own (fake_portal_control, driven by FakePortalProcess).
 class FakePortal : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")

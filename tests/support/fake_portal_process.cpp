@@ -7,7 +7,7 @@ constexpr int ANSWER_WAIT_MS = 10000;
 FakePortalProcess::FakePortalProcess(const QString &bus_address)
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(KORVANE_BIN_DIR "/fake_portal_service"), {bus_address});
+    process_.start(QStringLiteral(KORVANE_BIN_DIR "/fake_portal_control"), {bus_address});
     process_.waitForStarted(ANSWER_WAIT_MS);
 }
 

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QString>
 
-// Runs fake_portal_service on a given bus and drives it. The portal lives in another process
+// Runs fake_portal_control on a given bus and drives it. The portal lives in another process
 // so that nothing in the test registers the portal's D-Bus types behind the watcher's back.
 class FakePortalProcess {
 public:
