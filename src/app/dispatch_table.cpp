@@ -12,6 +12,7 @@ const std::string KEY_DEVICE_LOCKED = "device_locked";
 const std::string KEY_CC_MIN = "cc_min";
 const std::string KEY_CC_MAX = "cc_max";
 const std::string KEY_PASS_VALUE = "pass_value";
+const std::string KEY_CHANNEL = "channel";
 
 TriggerKind stored_kind(const Json &record)
 {
@@ -34,6 +35,13 @@ DispatchEntry DispatchTable::compile_entry(const Mapping &mapping)
     // Data bytes are 0 to 127; a hand-edited trigger outside that never matches.
     if (!trigger || *trigger < 0 || *trigger >= TRIGGERS)
         return entry;
+    // No `channel` key means every channel; a stored value outside 1 to 16 never matches.
+    if (record.find(KEY_CHANNEL) != record.end()) {
+        const std::optional<int> channel = record_int(record, KEY_CHANNEL);
+        if (!channel || !valid_channel(*channel))
+            return entry;
+        entry.channel = *channel;
+    }
     entry.kind = stored_kind(record);
     entry.trigger = *trigger;
     if (record_bool(record, KEY_DEVICE_LOCKED, false))

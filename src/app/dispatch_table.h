@@ -17,12 +17,15 @@ struct DispatchEntry {
     int trigger = -1;
     // Empty when the mapping listens to every device.
     QString device;
+    // 1 to 16; 0 for every channel.
+    int channel = 0;
     int cc_min = 0;
     int cc_max = 127;
     bool pass_value = false;
     QString script;
 
     bool matches_device(const QString &device_name) const { return device.isEmpty() || device == device_name; }
+    bool matches_channel(int message_channel) const { return channel == 0 || channel == message_channel; }
     bool matches_value(TriggerKind message_kind, int value) const
     {
         return message_kind != TriggerKind::ControlChange || (cc_min <= value && value <= cc_max);

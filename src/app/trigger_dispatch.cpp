@@ -32,12 +32,13 @@ void TriggerDispatch::handle_midi_input(int status, int note, int velocity, cons
 {
     emit midi_received(status, note, velocity, timestamp, device_name);
     const TriggerKind kind = classify_kind(status, velocity);
+    const int channel = message_channel(status);
 
     QMutexLocker lock(&_dispatch_lock);
     for (const OpenDialog &open : open_dialogs) {
         if (open.dialog && open.dialog->is_learning()) {
             if (kind != TriggerKind::None)
-                emit midi_learn_captured(trigger_kind_text(kind), note, device_name);
+                emit midi_learn_captured(trigger_kind_text(kind), note, channel, device_name);
             return;
         }
     }
@@ -45,7 +46,7 @@ void TriggerDispatch::handle_midi_input(int status, int note, int velocity, cons
     const std::vector<DispatchEntry> &entries = _table.entries();
     for (const std::uint32_t position : _table.candidates(kind, note)) {
         const DispatchEntry &entry = entries[position];
-        if (!entry.matches_device(device_name) || !entry.matches_value(kind, velocity))
+        if (!entry.matches_device(device_name) || !entry.matches_channel(channel) || !entry.matches_value(kind, velocity))
             continue;
         if (kind == TriggerKind::ControlChange && entry.pass_value)
             _pass_value(entry, note, velocity);

@@ -289,12 +289,14 @@ const QString *MIDIEngine::_intern(const QString &name)
 // no output.
 void MIDIEngine::_rtmidi_callback(const std::vector<unsigned char> &message, const QString *device_name)
 {
-    if (message.size() < 3)
+    // Program Change is the one two-byte message that can trigger anything; it has no value byte.
+    const bool program_change = message.size() == 2 && (message[0] & 0xF0) == 0xC0;
+    if (message.size() < 3 && !program_change)
         return;
     QueuedMidiEvent event;
     event.bytes[0] = message[0];
     event.bytes[1] = message[1];
-    event.bytes[2] = message[2];
+    event.bytes[2] = program_change ? 0 : message[2];
     event.device = device_name;
     event.arrival = std::time(nullptr);
     if (_queue.push(event))

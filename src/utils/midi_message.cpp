@@ -9,6 +9,8 @@ QString trigger_kind_text(TriggerKind kind)
         return TRIGGER_NOTE_OFF;
     case TriggerKind::ControlChange:
         return TRIGGER_CC;
+    case TriggerKind::ProgramChange:
+        return TRIGGER_PROGRAM_CHANGE;
     case TriggerKind::None:
         break;
     }
@@ -23,6 +25,8 @@ TriggerKind trigger_kind_from_text(const QString &text)
         return TriggerKind::NoteOff;
     if (text == TRIGGER_CC)
         return TriggerKind::ControlChange;
+    if (text == TRIGGER_PROGRAM_CHANGE)
+        return TriggerKind::ProgramChange;
     return TriggerKind::None;
 }
 
@@ -35,10 +39,19 @@ TriggerKind classify_kind(int status, int velocity)
         return TriggerKind::NoteOff;
     if (status >= 176 && status <= 191)
         return TriggerKind::ControlChange;
+    if (status >= 192 && status <= 207)
+        return TriggerKind::ProgramChange;
     return TriggerKind::None;
 }
 
 QString classify_message(int status, int velocity)
 {
     return trigger_kind_text(classify_kind(status, velocity));
+}
+
+int message_channel(int status)
+{
+    if (status < 128 || status > 239)
+        return 0;
+    return (status & 0x0F) + 1;
 }
