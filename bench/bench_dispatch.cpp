@@ -1,4 +1,5 @@
-// Messages per second through handle_midi_input with 1, 100, 1,000 and 10,000 mappings;
+// Messages per second through handle_midi_input with 1, 100, 1,000 and 10,000 mappings of
+// all four kinds, half of them filtered by channel;
 // scripts go to a runner that does nothing, so only the dispatch itself is measured.
 // Heap allocations made while the messages run are counted too.
 #include "app/trigger_dispatch.h"
@@ -25,20 +26,23 @@ double cpu_seconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-const char *const TYPES[] = {"NOTE ON", "NOTE OFF", "CC"};
+const char *const TYPES[] = {"NOTE ON", "NOTE OFF", "CC", "PROGRAM CHANGE"};
 
 MappingList make_mappings(int count)
 {
     MappingList list;
     for (int i = 0; i < count; ++i) {
-        const char *type = TYPES[i % 3];
+        const char *type = TYPES[i % 4];
         Json record{{"name", "Mapping " + std::to_string(i)},
                     {"type", type},
                     {"trigger", i % 128},
                     {"script", "tell application \"Music\" to playpause"},
                     {"device", i % 7 == 0 ? "nanoKONTROL2" : ""},
                     {"device_locked", i % 7 == 0}};
-        if (i % 3 == 2) {
+        // Every other mapping listens to one channel only, so both filters are at work.
+        if (i % 2 == 0)
+            record["channel"] = 1 + i % 16;
+        if (i % 4 == 2) {
             record["cc_min"] = 0;
             record["cc_max"] = 127;
             record["pass_value"] = false;
@@ -91,7 +95,8 @@ int main(int argc, char *argv[])
         const double cpu_start = cpu_seconds();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < messages; ++i) {
-            const int status = i % 2 ? 0x90 : 0xB0;
+            static const int statuses[] = {0x90, 0xB0, 0xC0, 0x99};
+            const int status = statuses[i % 4];
             dispatch.handle_midi_input(status, i % 128, 1 + i % 127, timestamp, device);
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -35,17 +35,14 @@ DispatchEntry DispatchTable::compile_entry(const Mapping &mapping)
     // Data bytes are 0 to 127; a hand-edited trigger outside that never matches.
     if (!trigger || *trigger < 0 || *trigger >= TRIGGERS)
         return entry;
-    // No `channel` key means every channel; a stored value outside 1 to 16 never matches.
-    if (record.find(KEY_CHANNEL) != record.end()) {
-        const std::optional<int> channel = record_int(record, KEY_CHANNEL);
-        if (!channel || !valid_channel(*channel))
-            return entry;
-        entry.channel = *channel;
-    }
     entry.kind = stored_kind(record);
     entry.trigger = *trigger;
     if (record_bool(record, KEY_DEVICE_LOCKED, false))
         entry.device = record_text(record, KEY_DEVICE);
+    if (record.contains(KEY_CHANNEL)) {
+        const std::optional<int> channel = record_int(record, KEY_CHANNEL);
+        entry.channel = channel && valid_channel(*channel) ? *channel : -1;
+    }
     entry.cc_min = record_int(record, KEY_CC_MIN).value_or(0);
     entry.cc_max = record_int(record, KEY_CC_MAX).value_or(127);
     entry.pass_value = record_bool(record, KEY_PASS_VALUE, false);

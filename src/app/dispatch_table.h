@@ -17,7 +17,7 @@ struct DispatchEntry {
     int trigger = -1;
     // Empty when the mapping listens to every device.
     QString device;
-    // 1 to 16; 0 for every channel.
+    // 0: every channel; 1 to 16: that channel only; -1: a stored channel that never matches.
     int channel = 0;
     int cc_min = 0;
     int cc_max = 127;

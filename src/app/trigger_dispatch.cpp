@@ -46,7 +46,8 @@ void TriggerDispatch::handle_midi_input(int status, int note, int velocity, cons
     const std::vector<DispatchEntry> &entries = _table.entries();
     for (const std::uint32_t position : _table.candidates(kind, note)) {
         const DispatchEntry &entry = entries[position];
-        if (!entry.matches_device(device_name) || !entry.matches_channel(channel) || !entry.matches_value(kind, velocity))
+        if (!entry.matches_device(device_name) || !entry.matches_channel(channel)
+            || !entry.matches_value(kind, velocity))
             continue;
         if (kind == TriggerKind::ControlChange && entry.pass_value)
             _pass_value(entry, note, velocity);
