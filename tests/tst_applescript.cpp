@@ -237,6 +237,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(process_gone(background), 10000);
     }
 
+    // A warm runner started long ago still gives each script the environment of now.
+    void own_tool_inherits_the_environment_of_now()
+    {
+        use_own_tools();
+        const QString script = QStringLiteral("do shell script \"echo $KORVANE_TEST_VALUE\"");
+        qputenv("KORVANE_TEST_VALUE", "first");
+        QCOMPARE(run_applescript(script).text, QStringLiteral("first"));
+        qputenv("KORVANE_TEST_VALUE", "second");
+        QCOMPARE(run_applescript(script).text, QStringLiteral("second"));
+        qunsetenv("KORVANE_TEST_VALUE");
+    }
+
     // Scripts of the program's own osascript run in children of one warm runner; one
     // that dies is replaced, and no run is lost meanwhile.
     void warm_runner_comes_back_after_it_dies()

@@ -183,9 +183,11 @@ void TestEngineJack::deviceLifecycle()
         const QRegularExpression shape("^message 144 36 100 \\d\\d:\\d\\d:\\d\\d " + QRegularExpression::escape(name) + "$");
         QVERIFY2(shape.match(_log.starting("message").first()).hasMatch(), qPrintable(_log.starting("message").first()));
 
+        // Program Change, two bytes, is delivered with 0 as its third value.
         pads.send({0xc0, 5});
         pads.send({128, 36, 0});
-        QTRY_COMPARE_WITH_TIMEOUT(_log.starting("message").size(), 2, GENEROUS_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(_log.starting("message").size(), 3, GENEROUS_MS);
+        QVERIFY(_log.starting("message").at(1).startsWith("message 192 5 0 "));
         QVERIFY(_log.starting("message").last().startsWith("message 128 36 0 "));
 
         _log.clear();

@@ -156,17 +156,24 @@ bool WarmRunner::_start_locked()
 bool WarmRunner::_send_locked(std::uint64_t id, const QStringList &arguments, int output_fd, int error_fd)
 {
     std::vector<char> payload;
-    for (const QString &argument : arguments) {
-        const QByteArray bytes = argument.toUtf8();
-        const auto length = static_cast<std::uint32_t>(bytes.size());
+    const auto add = [&payload](const char *bytes, std::size_t size) {
+        const auto length = static_cast<std::uint32_t>(size);
         const auto *length_bytes = reinterpret_cast<const char *>(&length);
         payload.insert(payload.end(), length_bytes, length_bytes + sizeof length);
-        payload.insert(payload.end(), bytes.constData(), bytes.constData() + bytes.size());
+        payload.insert(payload.end(), bytes, bytes + size);
+    };
+    for (const QString &argument : arguments) {
+        const QByteArray bytes = argument.toUtf8();
+        add(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
+    // The environment as a started tool would inherit it now.
+    std::uint32_t variables = 0;
+    for (char **variable = environ; variable && *variable; ++variable, ++variables)
+        add(*variable, std::strlen(*variable));
     if (payload.size() > warm_runner::MAX_PAYLOAD)
         return false;
-    const warm_runner::Request request{id, static_cast<std::uint32_t>(arguments.size()),
-                                       static_cast<std::uint32_t>(payload.size())};
+    const warm_runner::Request request{id, static_cast<std::uint32_t>(arguments.size()), variables,
+                                       static_cast<std::uint32_t>(payload.size()), 0};
 
     iovec part{const_cast<warm_runner::Request *>(&request), sizeof request};
     char control[CMSG_SPACE(2 * sizeof(int))] = {};

@@ -7,11 +7,15 @@
 namespace warm_runner {
 
 // A request: this header, sent with the child's output and error pipes attached as
-// SCM_RIGHTS, then `payload_bytes` of arguments, each a 32-bit length and its bytes.
+// SCM_RIGHTS, then `payload_bytes` of strings, each a 32-bit length and its bytes: the
+// arguments, then the program's environment as it is now ("NAME=value"), which the
+// script's child takes over.
 struct Request {
     std::uint64_t id;
     std::uint32_t argument_count;
+    std::uint32_t environment_count;
     std::uint32_t payload_bytes;
+    std::uint32_t unused;
 };
 
 enum ReplyKind : std::int32_t {

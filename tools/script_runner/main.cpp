@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -86,13 +87,14 @@ bool read_header(int socket, Request &request, int fds[2])
     return fds[0] >= 0 && fds[1] >= 0 && request.payload_bytes <= warm_runner::MAX_PAYLOAD;
 }
 
-bool read_arguments(int socket, const Request &request, std::vector<std::string> &arguments)
+bool read_strings(int socket, const Request &request, std::vector<std::string> &arguments,
+                  std::vector<std::string> &environment)
 {
     std::string payload(request.payload_bytes, '\0');
     if (!read_fully(socket, payload.data(), payload.size()))
         return false;
     std::size_t at = 0;
-    for (std::uint32_t i = 0; i < request.argument_count; ++i) {
+    for (std::uint32_t i = 0; i < request.argument_count + request.environment_count; ++i) {
         std::uint32_t length = 0;
         if (at + sizeof length > payload.size())
             return false;
@@ -100,16 +102,19 @@ bool read_arguments(int socket, const Request &request, std::vector<std::string>
         at += sizeof length;
         if (length > payload.size() - at)
             return false;
-        arguments.emplace_back(payload, at, length);
+        (i < request.argument_count ? arguments : environment).emplace_back(payload, at, length);
         at += length;
     }
     return at == payload.size();
 }
 
-[[noreturn]] void run_script(const std::vector<std::string> &arguments, int output_fd, int error_fd,
-                             const sigset_t &original_mask)
+[[noreturn]] void run_script(const std::vector<std::string> &arguments, std::vector<std::string> &environment,
+                             int output_fd, int error_fd, const sigset_t &original_mask)
 {
     ::setpgid(0, 0);
+    ::clearenv();
+    for (std::string &variable : environment)
+        ::putenv(variable.data());
     std::signal(SIGCHLD, SIG_DFL);
     std::signal(SIGPIPE, SIG_DFL);
     ::sigprocmask(SIG_SETMASK, &original_mask, nullptr);
@@ -177,13 +182,14 @@ int main(int argc, char **argv)
         Request request{};
         int fds[2];
         std::vector<std::string> arguments;
-        if (!read_header(socket, request, fds) || !read_arguments(socket, request, arguments))
+        std::vector<std::string> environment;
+        if (!read_header(socket, request, fds) || !read_strings(socket, request, arguments, environment))
             break;
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(socket);
             ::close(child_events);
-            run_script(arguments, fds[0], fds[1], original_mask);
+            run_script(arguments, environment, fds[0], fds[1], original_mask);
         }
         const int fork_error = errno;
         ::close(fds[0]);
