@@ -43,6 +43,9 @@ JSON
 export JACK_DEFAULT_SERVER="korvane-screenshots-$$"
 jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 >/dev/null 2>&1 &
 pids="$pids $!"
+# The MIDI probe runs once at start: the server must already take clients.
+jack_wait --wait --server "$JACK_DEFAULT_SERVER" --timeout 30 >/dev/null 2>&1 \
+    || echo "JACK did not start: the window will read MIDI unavailable" >&2
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x900x24 >/dev/null 2>&1 &

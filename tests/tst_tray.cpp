@@ -46,6 +46,14 @@ QStringList with_devices(const QStringList &device_entries)
         + QStringList{"-", "Quit Korvane"};
 }
 
+// The controller adds its Start at Login entry just above Quit.
+QStringList controller_menu_with_devices(const QStringList &device_entries)
+{
+    QStringList texts = with_devices(device_entries);
+    texts.insert(texts.size() - 1, QStringLiteral("Start at Login"));
+    return texts;
+}
+
 bool has_drawn_pixels(const QIcon &icon)
 {
     const QImage image = icon.pixmap(QSize(NativeTrayHelper::ICON_WIDTH, NativeTrayHelper::ICON_HEIGHT))
@@ -226,20 +234,20 @@ void TestTray::controller_menu_follows_port_reports()
     auto system = std::make_shared<FakeMidiSystem>();
     auto controller = make_test_controller(system);
     QMenu *menu = controller->tray_helper->menu;
-    QCOMPARE(menu_texts(menu), with_devices({}));
+    QCOMPARE(menu_texts(menu), controller_menu_with_devices({}));
 
     system->set_port_names({"A", "B"});
-    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), with_devices({"   A", "   B"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), controller_menu_with_devices({"   A", "   B"}), 10000);
     system->set_port_names({"B"});
-    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), with_devices({"   B"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), controller_menu_with_devices({"   B"}), 10000);
     system->set_port_names({});
-    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), with_devices({"   None"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), controller_menu_with_devices({"   None"}), 10000);
 
     // A port whose connection fails is online but not listed.
     system->set_unopenable({"C"});
     system->set_port_names({"C", "A"});
     QTRY_COMPARE_WITH_TIMEOUT(controller->midi->get_connected_devices(), QStringList{"A"}, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), with_devices({"   A"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(menu_texts(menu), controller_menu_with_devices({"   A"}), 10000);
 }
 
 QTEST_MAIN(TestTray)
