@@ -3,6 +3,7 @@
 #include "action_error.h"
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -60,6 +61,13 @@ Value Value::real(double n)
     v.type_ = Type::Real;
     v.number_ = n;
     return v;
+}
+
+void Value::append_text(const std::string &tail)
+{
+    if (text_.size() + tail.size() > kMaxText)
+        throw std::bad_alloc();
+    text_ += tail;
 }
 
 Value Value::text(std::string s)
