@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+void Actions::step() {}
+
 void Actions::unsupported(const std::string &construct)
 {
     throw ActionError(construct + " is not supported on this system.", -1708);

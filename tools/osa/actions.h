@@ -33,6 +33,10 @@ class Actions {
 public:
     virtual ~Actions() = default;
 
+    // Called by the evaluator before each statement it runs, so that a caller can bound a run
+    // (the evaluator fuzzer stops runaway scripts here by throwing). Does nothing by default.
+    virtual void step();
+
     virtual void delay(double seconds) = 0;
     virtual void beep(int count) = 0;
     virtual void say(const std::string &text) = 0;

@@ -1,5 +1,5 @@
 set n to 0
-repeat 1000000000 times
+repeat 500000000 times
     set n to n + 1
     if n = 10 then exit repeat
 end repeat
