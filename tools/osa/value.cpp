@@ -1,6 +1,7 @@
 #include "value.h"
 
 #include "action_error.h"
+#include "date_text.h"
 
 #include <cmath>
 #include <new>
@@ -193,6 +194,12 @@ std::string Value::class_name() const
     }
     if (text_ == "missing value")
         return "missing value";
+    for (const char *month : kMonthNames)
+        if (text_ == month)
+            return "month";
+    for (const char *day : kWeekdayNames)
+        if (text_ == day)
+            return "weekday";
     return "constant";
 }
 
