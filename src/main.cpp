@@ -8,10 +8,10 @@
 #include "platform/application_id.h"
 #include "platform/process_identity.h"
 #include "ui/main_window.h"
+#include "ui/typography.h"
 #include "utils/console.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QVariant>
 
 int main(int argc, char *argv[])
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QGuiApplication::setDesktopFileName(QLatin1String(APPLICATION_ID));
     app.setProperty(ALLOW_QUIT_PROPERTY, false);
-    QApplication::setFont(QFont(QStringLiteral(".AppleSystemUIFont"), 13));
+    QApplication::setFont(application_font());
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -104,10 +104,10 @@ void TestAbout::version_follows_the_theme_at_build_time()
     AboutDialog light(nullptr);
 
     QCOMPARE(label_with_text(light, "Version 1.1")->styleSheet(),
-             QStringLiteral("color: %1; font-size: 13px;").arg(light_muted));
+             QStringLiteral(".QLabel { color: %1; font-size: 13px; }").arg(light_muted));
     // An open dialog keeps the colour it was built with.
     QCOMPARE(label_with_text(dark, "Version 1.1")->styleSheet(),
-             QStringLiteral("color: %1; font-size: 13px;").arg(dark_muted));
+             QStringLiteral(".QLabel { color: %1; font-size: 13px; }").arg(dark_muted));
 }
 
 void TestAbout::logo_row_data()
@@ -196,7 +196,7 @@ void TestAbout::one_dialog_at_a_time()
     QVERIFY(controller->about_dialog != first);
     QVERIFY(controller->about_dialog->isVisible());
     QCOMPARE(label_with_text(*controller->about_dialog, "Version 1.1")->styleSheet(),
-             QStringLiteral("color: %1; font-size: 13px;").arg(active_theme.CLR_MUTED));
+             QStringLiteral(".QLabel { color: %1; font-size: 13px; }").arg(active_theme.CLR_MUTED));
     // A closed dialog is gone for good.
     QTRY_VERIFY(!first);
 }

@@ -1,5 +1,6 @@
 #include "ui/dropdown_button.h"
 #include "ui/elided_label.h"
+#include "ui/contrast.h"
 #include "ui/mapping_card.h"
 #include "ui/midi_led.h"
 #include "ui/monitor_event_card.h"
@@ -420,7 +421,8 @@ void TestComponents::mapping_card_chip()
     QCOMPARE(card.chip_label->text(), text);
     const QString style = card.chip_label->styleSheet().simplified();
     QVERIFY2(style.contains(QStringLiteral("background-color: %1;").arg(bg)), qPrintable(style));
-    QVERIFY2(style.contains(QStringLiteral(" color: %1;").arg(fg)), qPrintable(style));
+    // The text keeps its role's hue, moved just far enough from the fill to read.
+    QVERIFY2(style.contains(QStringLiteral(" color: %1;").arg(readable_on(fg, bg))), qPrintable(style));
     QCOMPARE(card.chip_label->maximumWidth(), 140);
     QCOMPARE(card.chip_label->alignment(), Qt::AlignCenter);
 }

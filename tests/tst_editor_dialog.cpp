@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 #include "ui/dropdown_button.h"
+#include "ui/contrast.h"
 #include "ui/editor_dialog.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
@@ -521,7 +522,7 @@ void TestEditorDialog::learn_button_states()
     QVERIFY(dialog.learn_btn->isChecked());
     QVERIFY(dialog.is_learning());
     QCOMPARE(dialog.learn_btn->text(), QStringLiteral("🔴 Listening..."));
-    QVERIFY(dialog.learn_btn->styleSheet().contains(active_theme.CLR_DANGER));
+    QVERIFY(dialog.learn_btn->styleSheet().contains(fill_under_white(active_theme.CLR_DANGER)));
 
     dialog.learn_btn->click();
     QVERIFY(!dialog.learn_btn->isChecked());
@@ -542,7 +543,7 @@ void TestEditorDialog::capture_flash_returns_to_rest_and_ends_a_new_listen()
     dialog.learn_btn->setChecked(false);
     dialog.flash_capture_success();
     QCOMPARE(dialog.learn_btn->text(), QStringLiteral("✓ Captured!"));
-    QVERIFY(dialog.learn_btn->styleSheet().contains(active_theme.CLR_SUCCESS));
+    QVERIFY(dialog.learn_btn->styleSheet().contains(fill_under_white(active_theme.CLR_SUCCESS)));
     QVERIFY(!dialog.is_learning());
 
     // Listening again within the second is ended by the flash's reset.
@@ -699,7 +700,8 @@ void TestEditorDialog::syntax_result_rows()
     QCOMPARE(dialog.status_label->text(), text);
     QCOMPARE(dialog.status_label->toolTip(), tooltip);
     QCOMPARE(dialog.status_label->styleSheet(),
-             QStringLiteral("color: %1; font-size: 11px;").arg(colours.value(colour)));
+             QStringLiteral(".QLabel { color: %1; font-size: 11px; }")
+                 .arg(readable_on(colours.value(colour), active_theme.CLR_BG)));
 }
 
 void TestEditorDialog::empty_script_starts_no_check()
@@ -714,7 +716,8 @@ void TestEditorDialog::empty_script_starts_no_check()
     QCOMPARE(dialog.val_timer->interval(), 800);
     QTRY_COMPARE_WITH_TIMEOUT(dialog.status_label->text(), QStringLiteral("Syntax: Empty"), 5000);
     QCOMPARE(dialog.status_label->styleSheet(),
-             QStringLiteral("color: %1; font-size: 11px;").arg(active_theme.CLR_MUTED));
+             QStringLiteral(".QLabel { color: %1; font-size: 11px; }")
+                 .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_BG)));
     QCOMPARE(dialog.status_label->toolTip(), QString());
     QCOMPARE(log_lines("compile.log"), 2);
 }
@@ -811,7 +814,7 @@ void TestEditorDialog::recorder_records_a_combination()
     dialog.shortcut_btn->click();
     QVERIFY(dialog.is_recording);
     QCOMPARE(dialog.shortcut_btn->text(), QStringLiteral("🔴 Recording..."));
-    QVERIFY(dialog.shortcut_btn->styleSheet().contains(active_theme.CLR_DANGER));
+    QVERIFY(dialog.shortcut_btn->styleSheet().contains(fill_under_white(active_theme.CLR_DANGER)));
 
     QWidget *focus_before = QApplication::focusWidget();
     QTest::keyClick(dialog.name_input, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -820,7 +823,7 @@ void TestEditorDialog::recorder_records_a_combination()
     QVERIFY(!dialog.is_recording);
     QVERIFY(!dialog.shortcut_btn->isChecked());
     QCOMPARE(dialog.shortcut_btn->text(), QStringLiteral("✓ Captured!"));
-    QVERIFY(dialog.shortcut_btn->styleSheet().contains(active_theme.CLR_SUCCESS));
+    QVERIFY(dialog.shortcut_btn->styleSheet().contains(fill_under_white(active_theme.CLR_SUCCESS)));
     QCOMPARE(QApplication::focusWidget(), focus_before);
     QCOMPARE(finished.count(), 0);
     QVERIFY(dialog.val_timer->isActive());
@@ -1009,7 +1012,7 @@ void TestEditorDialog::copy_puts_the_snippet_on_the_clipboard()
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("tell application \"Spotify\" to playpause"));
     QCOMPARE(copy->text(), QStringLiteral("✓"));
-    QVERIFY(copy->styleSheet().contains(active_theme.CLR_SUCCESS));
+    QVERIFY(copy->styleSheet().contains(fill_under_white(active_theme.CLR_SUCCESS)));
 
     QApplication::clipboard()->clear();
     copy->click();

@@ -1,4 +1,5 @@
 #include "ui/elided_label.h"
+#include "ui/contrast.h"
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
 #include "ui/midi_led.h"
@@ -125,7 +126,8 @@ void TestMainWindow::switch_tab_highlights_button()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QColor accent(active_theme.CLR_ACCENT);
+    // The accent as a fill under white text: darkened just enough to read.
+    const QColor accent(fill_under_white(active_theme.CLR_ACCENT));
     auto fill = [](QPushButton *button) { return button->grab().toImage().pixelColor(4, button->height() / 2); };
     QCOMPARE(fill(window.btn_mappings), accent);
 
@@ -180,8 +182,10 @@ void TestMainWindow::status_rows()
     QCOMPARE(window.status_label->text(), text);
     QCOMPARE(window.status_label->toolTip(), tip);
     QCOMPARE(window.status_dot->text(), QStringLiteral("●"));
-    QCOMPARE(window.status_dot->styleSheet().simplified(), QStringLiteral("color: %1; font-size: 16px;").arg(colour));
-    QCOMPARE(window.status_label->styleSheet().simplified(), QStringLiteral("color: %1; font-weight: 500;").arg(colour));
+    // The role's hue, made readable on the header's background.
+    const QString readable = readable_on(colour, active_theme.CLR_BG);
+    QCOMPARE(window.status_dot->styleSheet().simplified(), QStringLiteral(".QLabel { color: %1; font-size: 16px; }").arg(readable));
+    QCOMPARE(window.status_label->styleSheet().simplified(), QStringLiteral(".QLabel { color: %1; font-weight: 500; }").arg(readable));
     QCOMPARE(!window.retry_btn->isHidden(), retry_shown);
 }
 

@@ -1,7 +1,17 @@
+#include "ui/contrast.h"
+#include "ui/elided_label.h"
+#include "ui/main_window.h"
+#include "ui/mapping_card.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
+#include "ui/typography.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QtTest>
 
 class TestStyles : public QObject {
@@ -18,6 +28,16 @@ private slots:
     void sheet_values_data();
     void sheet_values();
     void sheet_is_a_snapshot();
+    void contrast_ratio_data();
+    void contrast_ratio();
+    void readable_keeps_the_hue_data();
+    void readable_keeps_the_hue();
+    void contrast_table_data();
+    void contrast_table();
+    void tooltips_take_the_tooltip_rule_data();
+    void tooltips_take_the_tooltip_rule();
+    void font_sizes_in_pixels();
+    void font_lists_end_in_fallbacks();
 };
 
 namespace {
@@ -27,6 +47,20 @@ QStringList roles_of(const Theme &t)
     return {t.CLR_BG, t.CLR_SURFACE, t.CLR_SURFACE_HOVER, t.CLR_ACCENT, t.CLR_ACCENT_HOVER,
             t.CLR_ACCENT_DIM, t.CLR_TEXT, t.CLR_MUTED, t.CLR_DANGER, t.CLR_SUCCESS,
             t.CLR_WARNING, t.CLR_WARNING_DIM, t.CLR_BORDER};
+}
+
+// The value of `property` in a declaration list, such as a rule's or an inline style's.
+QString property_value(const QString &declarations, const QString &property)
+{
+    const QRegularExpression re(QStringLiteral("(?:^|[;{\\s])") + QRegularExpression::escape(property)
+                                + QStringLiteral("\\s*:\\s*([^;}]+)"));
+    const auto match = re.match(declarations);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+QColor colour_of(const QString &value)
+{
+    return value == QLatin1String("white") ? QColor(Qt::white) : QColor(value);
 }
 
 // Declarations of the first rule whose selector is exactly `selector`.
@@ -114,12 +148,15 @@ void TestStyles::sheet_has_every_rule_in_order()
         "#HelpCategory", "#HelpDesc", "#HelpKeyLabel", "#HelpCodeLabel", "#HelpCmdLabel",
         "#HelpCmdCode", "#HelpTip", "#HelpCopyBtn", "#HelpCopyBtn:hover"};
     QCOMPARE(selectors.size(), 58);
+    // Readable tooltips, a visible check box and a code font for the script come last.
+    const QStringList additions = {"QToolTip", "QCheckBox::indicator", "QCheckBox::indicator:checked",
+                                   "QTextEdit#ScriptInput"};
 
     const QRegularExpression rule_re(QStringLiteral("([^{}]+)\\{[^}]*\\}"));
     QStringList found;
     for (auto it = rule_re.globalMatch(sheet); it.hasNext();)
         found.append(it.next().captured(1).simplified());
-    QCOMPARE(found, selectors);
+    QCOMPARE(found, selectors + additions);
     QVERIFY(!sheet.contains(QStringLiteral("{CLR_")));
 }
 
@@ -136,17 +173,17 @@ void TestStyles::sheet_values_data()
                                        << "background-color: rgba(239, 68, 68, 0.15); border: 1px solid #EF4444;";
     QTest::newRow("light delete hover") << false << "QPushButton#IconBtnDanger:hover"
                                         << "background-color: rgba(239, 68, 68, 0.15); border: 1px solid #FF3B30;";
-    QTest::newRow("dark active sidebar") << true << "#SidebarButton[active=\"true\"]"
-                                         << "background-color: #6C63FF; color: white;";
+    QTest::newRow("light active sidebar") << false << "#SidebarButton[active=\"true\"]"
+                                          << "background-color: #0072EC; color: white;";
     QTest::newRow("light dropdown hover") << false << "QPushButton:hover, DropdownButton:hover"
                                           << "background-color: #E5E5EA; border: 1px solid #007AFF;";
     QTest::newRow("dark fonts") << true << "QWidget"
-                                << "color: #E0E2F0; font-family: \".AppleSystemUIFont\";";
+                                << "color: #E0E2F0; font-family: " + ui_font_families() + ";";
     QTest::newRow("light code font") << false << "#HelpCmdCode"
-                                     << "color: #8E8E93; font-size: 10px; font-family: Menlo, Monaco, \"Courier New\"; "
-                                        "border: none; background: transparent;";
+                                     << "color: #8E8E93; font-size: 10px; font-family: " + code_font_families()
+            + "; border: none; background: transparent;";
     QTest::newRow("dark success badge") << true << "#MonitorBadge[badgeType=\"Success\"]"
-                                        << "background-color: #22C55E;";
+                                        << "background-color: #188841;";
     QTest::newRow("light scrollbar") << false << "QScrollBar::handle:vertical"
                                      << "background: rgba(128, 128, 128, 0.4); border-radius: 4px; min-height: 30px;";
 }
@@ -166,6 +203,180 @@ void TestStyles::sheet_is_a_snapshot()
     theme.reinit(false);
     QVERIFY(sheet.contains(QStringLiteral("#1A1D27")));
     QVERIFY(!sheet.contains(QStringLiteral("#F2F2F7")));
+}
+
+void TestStyles::contrast_ratio_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << "#000000" << "#FFFFFF" << 21.0;
+    QTest::newRow("same colour") << "#6C63FF" << "#6C63FF" << 1.0;
+    QTest::newRow("order does not matter") << "#FFFFFF" << "#000000" << 21.0;
+    QTest::newRow("grey 777 just misses AA") << "#777777" << "#FFFFFF" << 4.48;
+    QTest::newRow("light orange on white") << "#FF9500" << "#FFFFFF" << 2.2;
+}
+
+void TestStyles::contrast_ratio()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(::contrast_ratio(QColor(a), QColor(b)) - ratio) < 0.01,
+             qPrintable(QString::number(::contrast_ratio(QColor(a), QColor(b)))));
+}
+
+void TestStyles::readable_keeps_the_hue_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("against");
+    QTest::addColumn<bool>("darker");
+    QTest::newRow("orange on white darkens") << "#FF9500" << "#FFFFFF" << true;
+    QTest::newRow("light accent under white darkens") << "#007AFF" << "#FFFFFF" << true;
+    QTest::newRow("accent on its dim chip lightens") << "#6C63FF" << "#3D3880" << false;
+    QTest::newRow("grey on white darkens") << "#8E8E93" << "#FFFFFF" << true;
+    QTest::newRow("already readable stays") << "#E0E2F0" << "#0F1117" << false;
+}
+
+void TestStyles::readable_keeps_the_hue()
+{
+    QFETCH(QString, colour);
+    QFETCH(QString, against);
+    QFETCH(bool, darker);
+    const QColor before(colour);
+    const QColor after(readable_on(colour, against));
+    QVERIFY(::contrast_ratio(after, QColor(against)) >= READABLE_CONTRAST);
+    if (::contrast_ratio(before, QColor(against)) >= READABLE_CONTRAST) {
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(after.lightness() < before.lightness(), darker);
+    if (before.hslHue() >= 0)
+        QVERIFY2(qAbs(after.hslHue() - before.hslHue()) <= 2, qPrintable(after.name()));
+    // Only as far as needed.
+    QVERIFY(::contrast_ratio(after, QColor(against)) < READABLE_CONTRAST + 0.2);
+}
+
+// Every place where text sits on a colour of ours, in both appearances, with the ratio it
+// reaches; the table is printed so the figures can be read in the test log.
+void TestStyles::contrast_table_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("needed");
+
+    for (const bool dark : {false, true}) {
+        const Theme theme(dark);
+        active_theme.reinit(dark);
+        const QString sheet = get_global_style(theme);
+        const char *const theme_name = dark ? "dark" : "light";
+        const auto add = [&](const QString &what, const QString &text, const QString &background, double needed) {
+            QTest::addRow("%s %s", theme_name, qPrintable(what)) << text << background << needed;
+        };
+        for (const char *selector : {"#SidebarButton[active=\"true\"]", "QPushButton#PrimaryButton",
+                                     "QMenu::item:selected", "#HelpCopyBtn:hover"}) {
+            const QString rule_text = rule(sheet, selector);
+            add(selector, property_value(rule_text, "color"), property_value(rule_text, "background-color"),
+                READABLE_CONTRAST);
+        }
+        add("QPushButton#PrimaryButton:hover", "white",
+            property_value(rule(sheet, "QPushButton#PrimaryButton:hover"), "background-color"), READABLE_CONTRAST);
+        for (const char *badge : {"Success", "Muted", "Accent"}) {
+            const QString selector = QStringLiteral("#MonitorBadge[badgeType=\"%1\"]").arg(badge);
+            add(selector, property_value(rule(sheet, "#MonitorBadge"), "color"),
+                property_value(rule(sheet, selector), "background-color"), READABLE_CONTRAST);
+        }
+        add("unchecked check box edge", property_value(rule(sheet, "QCheckBox::indicator"), "border").section(' ', 2),
+            theme.CLR_BG, OUTLINE_CONTRAST);
+
+        for (const char *type : {"NOTE ON", "NOTE OFF", "CC"}) {
+            const MappingCard card(Json{{"type", type}, {"trigger", 36}});
+            const QString style = card.chip_label->styleSheet();
+            add(QStringLiteral("%1 chip").arg(type), property_value(style, "color"),
+                property_value(style, "background-color"), READABLE_CONTRAST);
+        }
+
+        MainWindow window;
+        const std::pair<const char *, QStringList> statuses[] = {
+            {"failed", {}}, {"retrying", {}}, {"ready", {QStringLiteral("Pad")}}, {"ready", {}}};
+        for (const auto &[status, names] : statuses) {
+            window.update_midi_status(QString::fromLatin1(status), names);
+            add(QStringLiteral("header \"%1\"").arg(window.status_label->text()),
+                property_value(window.status_label->styleSheet(), "color"), theme.CLR_BG, READABLE_CONTRAST);
+        }
+    }
+    active_theme.reinit(true);
+}
+
+void TestStyles::contrast_table()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, background);
+    QFETCH(double, needed);
+    QVERIFY2(!text.isEmpty() && !background.isEmpty(), "colour not found");
+    const double ratio = ::contrast_ratio(colour_of(text), colour_of(background));
+    qInfo("%-48s %-8s on %-8s %5.2f:1", QTest::currentDataTag(), qPrintable(text), qPrintable(background), ratio);
+    QVERIFY2(ratio >= needed, qPrintable(QString::number(ratio)));
+}
+
+void TestStyles::tooltips_take_the_tooltip_rule_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestStyles::tooltips_take_the_tooltip_rule()
+{
+    QFETCH(bool, dark);
+    active_theme.reinit(dark);
+    qApp->setStyleSheet(get_global_style(active_theme));
+
+    MainWindow window;
+    window.update_midi_status(QStringLiteral("ready"), {QStringLiteral("Pad")});
+    const MappingCard card(Json{{"name", "Play"}, {"device", "Pad"}}, false);
+    window.show();
+    const QList<QWidget *> owners = {window.status_label, card.device_label, card.warning_label, card.edit_btn,
+                                     card.lock_btn};
+    for (QWidget *owner : owners) {
+        QVERIFY(!owner->styleSheet().isEmpty());
+        QToolTip::showText(QPoint(10, 10), QStringLiteral("A tip"), owner);
+        QWidget *tip = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("qtooltip_label"))
+                tip = widget;
+        }
+        QVERIFY(tip);
+        tip->ensurePolished();
+        QCOMPARE(tip->palette().color(tip->backgroundRole()), QColor(active_theme.CLR_SURFACE));
+        QCOMPARE(tip->palette().color(tip->foregroundRole()), QColor(active_theme.CLR_TEXT));
+        QVERIFY(::contrast_ratio(QColor(active_theme.CLR_SURFACE), QColor(active_theme.CLR_TEXT)) >= READABLE_CONTRAST);
+        QToolTip::hideText();
+    }
+    qApp->setStyleSheet(QString());
+}
+
+void TestStyles::font_sizes_in_pixels()
+{
+    const QFont font = application_font();
+    QCOMPARE(font.family(), QStringLiteral(".AppleSystemUIFont"));
+#ifdef Q_OS_MACOS
+    QCOMPARE(font.pointSize(), 13);
+#else
+    QCOMPARE(font.pixelSize(), 13);
+#endif
+}
+
+void TestStyles::font_lists_end_in_fallbacks()
+{
+    const QString ui = ui_font_families();
+    QVERIFY(ui.startsWith(QStringLiteral("\".AppleSystemUIFont\"")));
+    QVERIFY(ui.endsWith(QStringLiteral("\"Noto Color Emoji\"")));
+    // A family Qt can draw stands before the emoji font, or it would draw digits and blanks too.
+    QVERIFY(ui.split(QStringLiteral(", ")).size() >= 3 || QFontInfo(QFont(".AppleSystemUIFont")).exactMatch());
+    const QString code = code_font_families();
+    QVERIFY(code.startsWith(QStringLiteral("Menlo, Monaco, \"Courier New\"")));
+    QVERIFY(code.endsWith(QStringLiteral("monospace")));
 }
 
 QTEST_MAIN(TestStyles)

@@ -1,5 +1,6 @@
 #include "app/app_controller.h"
 #include "app/native_tray_helper.h"
+#include "app/tray_icon_images.h"
 #include "app/quit_target.h"
 #include "engine/midi_engine.h"
 #include "support/fake_midi_system.h"
@@ -199,8 +200,11 @@ void TestTray::icon_or_title()
     QCOMPARE(helper.title, title);
     const QIcon icon = helper.status_item->icon();
     QVERIFY(icon.isMask());
-    QVERIFY(icon.availableSizes().contains(
-        QSize(NativeTrayHelper::ICON_WIDTH, NativeTrayHelper::ICON_HEIGHT)));
+    // Square sizes a tray host draws as they are, never squeezing a wide picture.
+    for (int size : TRAY_ICON_SIZES)
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    for (const QSize &size : icon.availableSizes())
+        QCOMPARE(size.width(), size.height());
     QVERIFY(has_drawn_pixels(icon));
 }
 

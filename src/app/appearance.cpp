@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
+#include "ui/theme_notifier.h"
 
 #include <QApplication>
 #include <QColor>
@@ -35,6 +36,7 @@ void handle_theme_change(ColorScheme scheme)
     QApplication::setPalette(palette);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         app->setStyleSheet(get_global_style(active_theme));
+        emit ThemeNotifier::instance()->theme_changed();
         if (auto *controller = qobject_cast<AppController *>(app->property(CONTROLLER_PROPERTY).value<QObject *>()))
             controller->refresh_mapping_list();
     }

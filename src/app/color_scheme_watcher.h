@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class QDBusPendingCall;
 class QDBusVariant;
 class QVariant;
 
@@ -15,8 +16,11 @@ class QVariant;
 class ColorSchemeWatcher : public QObject {
     Q_OBJECT
 public:
+    // How long the constructor waits at most for the portal's first answer.
+    static constexpr int ANSWER_WAIT_MS = 5;
+
     // Create it before the application palette is changed: the fallback reads it once.
-    explicit ColorSchemeWatcher(QObject *parent = nullptr);
+    explicit ColorSchemeWatcher(QObject *parent = nullptr, int answer_wait_ms = ANSWER_WAIT_MS);
 
     ColorScheme current() const { return scheme_; }
 
@@ -26,10 +30,13 @@ signals:
 private:
     void _set(ColorScheme scheme);
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // The portal's answer to the first question; `announce` when it comes after construction.
+    void _take_answer(const QDBusPendingCall &read, bool announce);
     void _on_setting_changed(const QString &name_space, const QString &key, const QDBusVariant &value);
     ColorScheme _from_portal_value(const QVariant &value) const;
 
     ColorScheme palette_scheme_ = ColorScheme::Unknown;
+    bool heard_change_ = false;
 #endif
     ColorScheme scheme_ = ColorScheme::Unknown;
 };

@@ -1,17 +1,15 @@
 #include "app/native_tray_helper.h"
 
 #include "app/quit_target.h"
+#include "app/tray_icon_images.h"
+#include "ui/elided_name.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QFileInfo>
-#include <QFont>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -19,17 +17,6 @@ namespace {
 
 const QString DEVICE_PREFIX = QStringLiteral("   ");
 const QString TEXT_TITLE = QStringLiteral("K→V");
-
-// Mid grey reads on dark and light panels alike.
-const QColor TEXT_TITLE_COLOUR(0x80, 0x80, 0x80);
-
-QPixmap blank_pixmap(qreal scale)
-{
-    QPixmap pixmap(QSize(NativeTrayHelper::ICON_WIDTH, NativeTrayHelper::ICON_HEIGHT) * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 }
 
@@ -60,6 +47,7 @@ void NativeTrayHelper::setup_tray(const QString &icon_path)
     status_item->setToolTip(QStringLiteral("Korvane"));
 
     menu = new QMenu();
+    menu->setToolTipsVisible(true);
     show_item = _make_item(QStringLiteral("Show Main Window"));
     devices_header = _make_item(QStringLiteral("Connected Devices:"));
     quit_item = new QAction(QStringLiteral("Quit Korvane"), this);
@@ -93,7 +81,11 @@ void NativeTrayHelper::rebuild_device_items(const QStringList &devices)
     int position = menu->actions().indexOf(devices_header) + 1;
     const QStringList titles = devices.isEmpty() ? QStringList{QStringLiteral("None")} : devices;
     for (const QString &name : titles) {
-        QAction *item = _make_item(DEVICE_PREFIX + name);
+        // A long name is shortened so the menu keeps its width; hovering shows it whole.
+        const QString shown = elided_name(name, menu->fontMetrics());
+        QAction *item = _make_item(DEVICE_PREFIX + shown);
+        if (shown != name)
+            item->setToolTip(name);
         _insert_item(item, position);
         device_items.append(item);
         ++position;
@@ -127,36 +119,10 @@ void NativeTrayHelper::_insert_item(QAction *item, int position)
 
 QIcon NativeTrayHelper::_icon_from_svg(const QString &icon_path)
 {
-    QSvgRenderer renderer(icon_path);
-    if (!renderer.isValid())
-        return {};
-    QIcon icon;
-    for (qreal scale : {1.0, 2.0}) {
-        QPixmap pixmap = blank_pixmap(scale);
-        QPainter painter(&pixmap);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        renderer.render(&painter, QRectF(0, 0, ICON_WIDTH, ICON_HEIGHT));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return tray_icon_from_svg(icon_path);
 }
 
 QIcon NativeTrayHelper::_icon_from_text(const QString &text)
 {
-    QIcon icon;
-    for (qreal scale : {1.0, 2.0}) {
-        QPixmap pixmap = blank_pixmap(scale);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        QFont font = painter.font();
-        font.setPixelSize(14);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(TEXT_TITLE_COLOUR);
-        painter.drawText(QRectF(0, 0, ICON_WIDTH, ICON_HEIGHT), Qt::AlignCenter, text);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return tray_icon_from_text(text);
 }

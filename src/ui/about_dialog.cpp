@@ -1,6 +1,7 @@
 #include "ui/about_dialog.h"
 
 #include "ui/theme.h"
+#include "ui/themed_style.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ QLabel *centred_label(const QString &text, const QString &style)
 {
     auto *label = new QLabel(text);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(style);
+    label->setStyleSheet(scoped_style(label, style));
     return label;
 }
 

@@ -1,11 +1,14 @@
 #include "ui/dropdown_button.h"
 
+#include "ui/elided_name.h"
+
 #include <QAction>
 #include <QMenu>
 
 DropdownButton::DropdownButton(QWidget *parent)
     : QPushButton(parent), menu_(new QMenu(this))
 {
+    menu_->setToolTipsVisible(true);
     connect(this, &QPushButton::clicked, this, &DropdownButton::show_menu);
     setCursor(Qt::PointingHandCursor);
 }
@@ -14,7 +17,8 @@ void DropdownButton::addItems(const QStringList &new_items)
 {
     for (const QString &item : new_items) {
         items_.append(item);
-        QAction *action = menu_->addAction(item);
+        QAction *action = menu_->addAction(elided_name(item, menu_->fontMetrics()));
+        action->setToolTip(item);
         connect(action, &QAction::triggered, this, [this, item] { on_item_selected(item); });
     }
 }
@@ -24,7 +28,7 @@ void DropdownButton::setCurrentText(const QString &text)
     if (text == current_text_)
         return;
     current_text_ = text;
-    setText(text);
+    _show_caption();
     emit currentTextChanged(text);
 }
 
@@ -43,7 +47,14 @@ void DropdownButton::clear()
     menu_->clear();
     items_.clear();
     current_text_.clear();
-    setText(QString());
+    _show_caption();
+}
+
+void DropdownButton::_show_caption()
+{
+    const QString shown = elided_name(current_text_, fontMetrics());
+    setText(shown);
+    setToolTip(shown == current_text_ ? QString() : current_text_);
 }
 
 QMenu *DropdownButton::menu() const

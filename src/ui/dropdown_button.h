@@ -28,6 +28,9 @@ signals:
     void currentTextChanged(const QString &text);
 
 private:
+    // A long text is shown shortened, whole in the tooltip, so the button never outgrows its form.
+    void _show_caption();
+
     QString current_text_;
     QStringList items_;
     QMenu *menu_;

@@ -3,7 +3,9 @@
 #include "ui/dropdown_button.h"
 #include "ui/focus_clear_filter.h"
 #include "ui/help_panel.h"
+#include "ui/contrast.h"
 #include "ui/theme.h"
+#include "ui/themed_style.h"
 #include "utils/applescript.h"
 #include "utils/keyboard.h"
 #include "utils/midi_message.h"
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,6 +44,8 @@ const QString CAPTURED_TEXT = QStringLiteral("✓ Captured!");
 constexpr int VALIDATION_DELAY_MS = 800;
 constexpr int FLASH_MS = 1000;
 constexpr int MAX_ERROR_CHARS = 80;
+// What QLineEdit keeps between its frame and its text on each side.
+constexpr int LINE_EDIT_TEXT_MARGIN = 2;
 
 const QStringList KEYWORDS{
     QStringLiteral("tell"),     QStringLiteral("set "),     QStringLiteral("get "),
@@ -55,7 +61,19 @@ QString active_button_style(const QString &background)
 {
     return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; "
                           "border-radius: 6px; padding: 8px 12px; font-weight: 600; }")
-        .arg(background);
+        .arg(fill_under_white(background));
+}
+
+// The button's active look in `role`'s colour, kept in step with the appearance.
+void set_active_look(QPushButton *button, QString Theme::*role)
+{
+    set_themed_style(button, [role] { return active_button_style(active_theme.*role); });
+}
+
+// A coloured text on the dialog's background, darkened or lightened until it reads well.
+QString readable_text(const QString &colour)
+{
+    return readable_on(colour, active_theme.CLR_BG);
 }
 
 bool is_whole_number(const QString &text)
@@ -91,6 +109,18 @@ QWidget *size_keeper(QWidget *widget, Qt::Alignment alignment = {})
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(widget, 0, alignment);
     return holder;
+}
+
+// The hint in an empty field is read whole, not guessed from its first words.
+void set_width_for_placeholder(QLineEdit *field)
+{
+    field->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    const QSize text(field->fontMetrics().horizontalAdvance(field->placeholderText()), field->fontMetrics().height());
+    // The frame, the style sheet's padding and the few pixels Qt keeps around the text.
+    const QSize needed = field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field);
+    field->setMinimumWidth(needed.width() + 2 * LINE_EDIT_TEXT_MARGIN);
 }
 
 // The widths suit the macOS system font; a wider desktop font must not clip a caption,
@@ -213,6 +243,7 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     trigger_input = new QLineEdit;
     trigger_input->setPlaceholderText(QStringLiteral("Click 'MIDI Learn' and push button/knob"));
     trigger_input->installEventFilter(_focus_filter);
+    set_width_for_placeholder(trigger_input);
     learn_btn = new QPushButton(LEARN_TEXT);
     learn_btn->setObjectName(QStringLiteral("PrimaryButton"));
     learn_btn->setCheckable(true);
@@ -265,6 +296,7 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     form->addRow(QString(), size_keeper(pass_value_cb));
 
     script_input = new QTextEdit;
+    script_input->setObjectName(QStringLiteral("ScriptInput"));
     script_input->setAcceptRichText(false);
     script_input->setMinimumHeight(120);
     script_input->setPlaceholderText(QStringLiteral(R"(tell application "Spotify" to playpause)"));
@@ -379,8 +411,10 @@ void MappingEditorDialog::_save_mapping()
 void MappingEditorDialog::_show_trigger_problem(const QString &problem)
 {
     trigger_error_label->setText(problem);
-    trigger_error_label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 11px;").arg(active_theme.CLR_DANGER));
+    set_themed_style(trigger_error_label, [label = trigger_error_label] {
+        return scoped_style(label, QStringLiteral("color: %1; font-size: 11px;")
+                                       .arg(readable_text(active_theme.CLR_DANGER)));
+    });
     _form->setRowVisible(trigger_error_label, true);
     trigger_input->setFocus();
     trigger_input->selectAll();
@@ -434,20 +468,20 @@ void MappingEditorDialog::toggle_learn()
         return;
     }
     learn_btn->setText(LISTENING_TEXT);
-    learn_btn->setStyleSheet(active_button_style(active_theme.CLR_DANGER));
+    set_active_look(learn_btn, &Theme::CLR_DANGER);
 }
 
 void MappingEditorDialog::reset_learn_button()
 {
     learn_btn->setChecked(false);
     learn_btn->setText(LEARN_TEXT);
-    learn_btn->setStyleSheet(QString());
+    clear_themed_style(learn_btn);
 }
 
 void MappingEditorDialog::flash_capture_success()
 {
     learn_btn->setText(CAPTURED_TEXT);
-    learn_btn->setStyleSheet(active_button_style(active_theme.CLR_SUCCESS));
+    set_active_look(learn_btn, &Theme::CLR_SUCCESS);
     QTimer::singleShot(FLASH_MS, this, &MappingEditorDialog::reset_learn_button);
 }
 
@@ -456,11 +490,12 @@ void MappingEditorDialog::start_validation_timer()
     val_timer->start();
 }
 
-void MappingEditorDialog::_set_status(const QString &text, const QString &colour,
-                                      const QString &tooltip)
+void MappingEditorDialog::_set_status(const QString &text, QString Theme::*role, const QString &tooltip)
 {
     status_label->setText(text);
-    status_label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(colour));
+    set_themed_style(status_label, [label = status_label, role] {
+        return scoped_style(label, QStringLiteral("color: %1; font-size: 11px;").arg(readable_text(active_theme.*role)));
+    });
     status_label->setToolTip(tooltip);
 }
 
@@ -468,10 +503,10 @@ void MappingEditorDialog::perform_validation()
 {
     const QString script = script_input->toPlainText();
     if (script.trimmed().isEmpty()) {
-        _set_status(QStringLiteral("Syntax: Empty"), active_theme.CLR_MUTED);
+        _set_status(QStringLiteral("Syntax: Empty"), &Theme::CLR_MUTED);
         return;
     }
-    _set_status(QStringLiteral("Syntax: Checking..."), active_theme.CLR_MUTED);
+    _set_status(QStringLiteral("Syntax: Checking..."), &Theme::CLR_MUTED);
 
     // The thread holds only copies and a guard; a result for a closed editor is dropped.
     try {
@@ -502,10 +537,10 @@ void MappingEditorDialog::_apply_validation_result(const QString &script, bool v
         const bool useful = std::any_of(KEYWORDS.begin(), KEYWORDS.end(),
                                         [&text](const QString &word) { return text.contains(word); });
         if (useful) {
-            _set_status(QStringLiteral("✓ AppleScript Syntax Valid"), active_theme.CLR_SUCCESS);
+            _set_status(QStringLiteral("✓ AppleScript Syntax Valid"), &Theme::CLR_SUCCESS);
         } else {
             _set_status(QStringLiteral("⚠️ Valid syntax, but may not do anything useful"),
-                        active_theme.CLR_WARNING,
+                        &Theme::CLR_WARNING,
                         QStringLiteral("This script compiled successfully but doesn't contain any "
                                        "recognisable AppleScript commands. It may fail at runtime."));
         }
@@ -513,7 +548,7 @@ void MappingEditorDialog::_apply_validation_result(const QString &script, bool v
     }
     if (text.contains(QStringLiteral("tell application \""))) {
         _set_status(QStringLiteral("⚠️ Syntax could not be fully verified"),
-                    active_theme.CLR_WARNING,
+                    &Theme::CLR_WARNING,
                     QStringLiteral("Scripts targeting specific applications cannot always be "
                                    "verified for syntax. The script may still work correctly at "
                                    "runtime."));
@@ -521,7 +556,7 @@ void MappingEditorDialog::_apply_validation_result(const QString &script, bool v
     }
     const QString shown =
         error.size() > MAX_ERROR_CHARS ? error.left(MAX_ERROR_CHARS) + QStringLiteral("...") : error;
-    _set_status(QStringLiteral("✗ ") + shown, active_theme.CLR_DANGER, error);
+    _set_status(QStringLiteral("✗ ") + shown, &Theme::CLR_DANGER, error);
 }
 
 void MappingEditorDialog::_test_script()
@@ -539,7 +574,7 @@ void MappingEditorDialog::toggle_recording()
     }
     is_recording = true;
     shortcut_btn->setText(RECORDING_TEXT);
-    shortcut_btn->setStyleSheet(active_button_style(active_theme.CLR_DANGER));
+    set_active_look(shortcut_btn, &Theme::CLR_DANGER);
     QApplication::instance()->installEventFilter(this);
 }
 
@@ -549,7 +584,7 @@ void MappingEditorDialog::stop_recording()
     QApplication::instance()->removeEventFilter(this);
     shortcut_btn->setChecked(false);
     shortcut_btn->setText(RECORD_TEXT);
-    shortcut_btn->setStyleSheet(QString());
+    clear_themed_style(shortcut_btn);
 }
 
 void MappingEditorDialog::flash_shortcut_success()
@@ -558,7 +593,7 @@ void MappingEditorDialog::flash_shortcut_success()
     QApplication::instance()->removeEventFilter(this);
     shortcut_btn->setChecked(false);
     shortcut_btn->setText(CAPTURED_TEXT);
-    shortcut_btn->setStyleSheet(active_button_style(active_theme.CLR_SUCCESS));
+    set_active_look(shortcut_btn, &Theme::CLR_SUCCESS);
     QTimer::singleShot(FLASH_MS, this, &MappingEditorDialog::stop_recording);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/trigger_dispatch.h"
+#include "ui/theme.h"
 #include "utils/config.h"
 
 #include <QDialog>
@@ -94,7 +95,7 @@ private:
     void _build_form_rows(QFormLayout *form);
     QScrollArea *_build_help_panel();
     void _load_mapping(const Json &mapping);
-    void _set_status(const QString &text, const QString &colour, const QString &tooltip = {});
+    void _set_status(const QString &text, QString Theme::*role, const QString &tooltip = {});
     void _show_trigger_problem(const QString &problem);
     void _record_shortcut(int code, Qt::KeyboardModifiers modifiers);
 

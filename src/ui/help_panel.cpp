@@ -1,5 +1,6 @@
 #include "help_panel.h"
 
+#include "ui/contrast.h"
 #include "ui/help_examples.h"
 #include "ui/theme.h"
 
@@ -134,7 +135,7 @@ std::function<void()> HelpPanel::_make_copy_callback(const QString &text, QPushB
         btn->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; "
                                           "border: none; border-radius: 4px; font-size: 9px; "
                                           "font-weight: 600; padding: 0px 4px; }")
-                               .arg(active_theme.CLR_SUCCESS));
+                               .arg(fill_under_white(active_theme.CLR_SUCCESS)));
         // Bound to the button: a panel closed within the second drops the reset.
         QTimer::singleShot(1000, btn, [btn] { _reset_copy_btn(btn); });
     };

@@ -1,13 +1,17 @@
 #include "ui/main_window.h"
 
+#include "ui/contrast.h"
 #include "ui/mapping_card.h"
+#include "ui/mapping_filter.h"
 #include "ui/midi_led.h"
 #include "ui/monitor_event_card.h"
 #include "ui/theme.h"
+#include "ui/themed_style.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,12 +22,27 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString STATUS_FAILED = QStringLiteral("failed");
 const QString STATUS_RETRYING = QStringLiteral("retrying");
 
 const QString TITLE_STYLE = QStringLiteral("font-size: 24px; font-weight: bold;");
+
+// A coloured text on the window's background, darkened or lightened until it reads well.
+QString readable_text(const QString &colour)
+{
+    return readable_on(colour, active_theme.CLR_BG);
+}
+
+// Buttons whose caption must never be clipped, whatever font the desktop draws with.
+void set_width_at_least(QPushButton *button, int width)
+{
+    button->ensurePolished();
+    button->setFixedWidth(std::max(width, button->sizeHint().width()));
+}
 
 QPushButton *sidebar_button(const QString &text, bool active, QWidget *parent)
 {
@@ -115,16 +134,15 @@ QWidget *MainWindow::_build_header()
 
     status_dot = new QLabel(QStringLiteral("●"), header);
     status_dot->setFixedWidth(18);
-    status_dot->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(active_theme.CLR_MUTED));
 
     status_label = new QLabel(QStringLiteral("Initializing..."), header);
     status_label->setTextFormat(Qt::PlainText);
     status_label->setFixedWidth(350);
-    status_label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(active_theme.CLR_MUTED));
+    _apply_status_colour();
 
     retry_btn = new QPushButton(QStringLiteral("↻ Retry MIDI"), header);
     retry_btn->setObjectName(QStringLiteral("PrimaryButton"));
-    retry_btn->setFixedWidth(130);
+    set_width_at_least(retry_btn, 130);
     retry_btn->hide();
     connect(retry_btn, &QPushButton::clicked, this, &MainWindow::retry_midi_requested);
 
@@ -143,7 +161,7 @@ QWidget *MainWindow::_build_mappings_view()
 
     auto *title_row = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("MIDI Mappings"), view);
-    title->setStyleSheet(TITLE_STYLE);
+    title->setStyleSheet(scoped_style(title, TITLE_STYLE));
     add_btn = new QPushButton(QStringLiteral("+ New Mapping"), view);
     add_btn->setObjectName(QStringLiteral("PrimaryButton"));
     connect(add_btn, &QPushButton::clicked, this, &MainWindow::add_mapping_requested);
@@ -152,9 +170,46 @@ QWidget *MainWindow::_build_mappings_view()
     title_row->addWidget(add_btn);
     layout->addLayout(title_row);
 
+    filter_input = new QLineEdit(view);
+    filter_input->setPlaceholderText(QStringLiteral("Filter by name, trigger or script"));
+    filter_input->setClearButtonEnabled(true);
+    filter_input->hide();
+    layout->addWidget(filter_input);
+
     mapping_list = card_list(6, view);
     layout->addWidget(mapping_list);
+    mapping_filter = new MappingFilter(mapping_list);
+    connect(filter_input, &QLineEdit::textChanged, mapping_filter, &MappingFilter::set_query);
+
+    empty_hint = _build_empty_hint(view);
+    layout->addWidget(empty_hint, 1);
     return view;
+}
+
+QWidget *MainWindow::_build_empty_hint(QWidget *parent)
+{
+    auto *hint = new QWidget(parent);
+    auto *layout = new QVBoxLayout(hint);
+    layout->setSpacing(10);
+    layout->addStretch();
+    auto *title = new QLabel(QStringLiteral("No mappings yet"), hint);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(scoped_style(title, QStringLiteral("font-size: 16px; font-weight: bold;")));
+    auto *text = new QLabel(QStringLiteral("Add one, then press a pad, key or knob to choose what starts its script."),
+                            hint);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    set_themed_style(text, [text] {
+        return scoped_style(text, QStringLiteral("color: %1;").arg(readable_text(active_theme.CLR_MUTED)));
+    });
+    auto *add = new QPushButton(QStringLiteral("+ New Mapping"), hint);
+    connect(add, &QPushButton::clicked, this, &MainWindow::add_mapping_requested);
+    layout->addWidget(title);
+    layout->addWidget(text);
+    layout->addWidget(add, 0, Qt::AlignCenter);
+    layout->addStretch();
+    hint->hide();
+    return hint;
 }
 
 QWidget *MainWindow::_build_monitor_view()
@@ -165,9 +220,11 @@ QWidget *MainWindow::_build_monitor_view()
 
     auto *title_row = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Live Monitor"), view);
-    title->setStyleSheet(TITLE_STYLE);
+    title->setStyleSheet(scoped_style(title, TITLE_STYLE));
     auto *subtitle = new QLabel(QStringLiteral("Incoming MIDI events"), view);
-    subtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(active_theme.CLR_MUTED));
+    set_themed_style(subtitle, [subtitle] {
+        return scoped_style(subtitle, QStringLiteral("color: %1; font-size: 13px;").arg(active_theme.CLR_MUTED));
+    });
     title_row->addWidget(title);
     title_row->addStretch();
     title_row->addWidget(subtitle);
@@ -177,7 +234,7 @@ QWidget *MainWindow::_build_monitor_view()
     layout->addWidget(log_list);
 
     clear_log_btn = new QPushButton(QStringLiteral("Clear Log"), view);
-    clear_log_btn->setFixedWidth(100);
+    set_width_at_least(clear_log_btn, 100);
     connect(clear_log_btn, &QPushButton::clicked, this, &MainWindow::_clear_log);
     layout->addWidget(clear_log_btn, 0, Qt::AlignRight);
     return view;
@@ -202,38 +259,60 @@ void MainWindow::set_logo(const QString &path)
 void MainWindow::update_midi_status(const QString &status, const QStringList &device_names)
 {
     const qsizetype count = device_names.size();
-    QString colour;
     QString text;
     QString tip;
     bool offer_retry = false;
     if (status == STATUS_FAILED) {
-        colour = active_theme.CLR_DANGER;
+        status_role_ = &Theme::CLR_DANGER;
         text = QStringLiteral("MIDI unavailable");
         tip = QStringLiteral("CoreMIDI failed to initialize. Click Retry to try again.");
         offer_retry = true;
     } else if (status == STATUS_RETRYING) {
-        colour = active_theme.CLR_WARNING;
+        status_role_ = &Theme::CLR_WARNING;
         text = QStringLiteral("Retrying MIDI...");
         tip = QStringLiteral("CoreMIDI is being re-initialized...");
     } else if (count > 0) {
-        colour = active_theme.CLR_SUCCESS;
+        status_role_ = &Theme::CLR_SUCCESS;
         text = count == 1 ? QStringLiteral("1 device connected")
                           : QStringLiteral("%1 devices connected").arg(count);
         tip = device_names.join(QStringLiteral(", "));
     } else {
-        colour = active_theme.CLR_WARNING;
+        status_role_ = &Theme::CLR_WARNING;
         text = QStringLiteral("Searching for devices...");
         tip = QStringLiteral("MIDI is ready. Plug in a device to get started.");
     }
-    status_dot->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(colour));
-    status_label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500;").arg(colour));
+    _apply_status_colour();
     status_label->setText(text);
     status_label->setToolTip(tip);
     retry_btn->setVisible(offer_retry);
 }
 
+void MainWindow::_apply_status_colour()
+{
+    set_themed_style(status_dot, [this] {
+        return scoped_style(status_dot, QStringLiteral("color: %1; font-size: 16px;")
+                                            .arg(readable_text(active_theme.*status_role_)));
+    });
+    set_themed_style(status_label, [this] {
+        return scoped_style(status_label, QStringLiteral("color: %1; font-weight: 500;")
+                                              .arg(readable_text(active_theme.*status_role_)));
+    });
+}
+
+void MainWindow::_show_list_extras(const MappingList &mappings)
+{
+    const int count = static_cast<int>(mappings.size());
+    if (count < FILTER_MIN_MAPPINGS)
+        filter_input->clear();
+    filter_input->setVisible(count >= FILTER_MIN_MAPPINGS);
+    mapping_filter->set_mappings(mappings);
+    mapping_list->setVisible(count > 0);
+    empty_hint->setVisible(count == 0);
+}
+
 void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map)
 {
+    _show_list_extras(mappings);
     QScrollBar *bar = mapping_list->verticalScrollBar();
     const int scroll_value = bar->value();
 

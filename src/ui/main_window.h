@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/theme.h"
 #include "utils/config.h"
 
 #include <QMainWindow>
@@ -7,8 +8,10 @@
 #include <QPointer>
 #include <QStringList>
 
+class MappingFilter;
 class MidiLed;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -21,6 +24,8 @@ class MainWindow : public QMainWindow {
 
 public:
     static constexpr int LOG_LIMIT = 100;
+    // From this many mappings on, a filter field stands above the list.
+    static constexpr int FILTER_MIN_MAPPINGS = 10;
 
     MainWindow();
 
@@ -43,6 +48,9 @@ public:
     QListWidget *mapping_list;
     QListWidget *log_list;
     QPushButton *clear_log_btn;
+    QLineEdit *filter_input;
+    QWidget *empty_hint;
+    MappingFilter *mapping_filter;
 
 public slots:
     void add_log_entry(int status, int note, int velocity, const QString &timestamp,
@@ -64,6 +72,9 @@ private:
     QWidget *_build_header();
     QWidget *_build_mappings_view();
     QWidget *_build_monitor_view();
+    QWidget *_build_empty_hint(QWidget *parent);
+    void _show_list_extras(const MappingList &mappings);
+    void _apply_status_colour();
     void _confirm_delete(int index);
     void _clear_log();
     void _flush_log_entries();
@@ -78,4 +89,6 @@ private:
     // Events of the current event-loop turn, oldest first, not yet shown as rows.
     QList<LogEvent> pending_log_;
     bool log_flush_scheduled_ = false;
+    // The colour of the MIDI status, kept as a role so an appearance change can re-apply it.
+    QString Theme::*status_role_ = &Theme::CLR_MUTED;
 };

@@ -1,9 +1,11 @@
 #include "ui/mapping_card.h"
 
+#include "ui/contrast.h"
 #include "ui/elided_label.h"
 #include "ui/note_names.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
+#include "ui/themed_style.h"
 #include "utils/midi_message.h"
 
 #include <QEasingCurve>
@@ -70,15 +72,17 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     chip_label = new QLabel(chip.text, this);
     chip_label->setAlignment(Qt::AlignCenter);
     chip_label->setFixedWidth(140);
-    chip_label->setStyleSheet(QStringLiteral("background-color: %1; color: %2; border-radius: 6px; "
-                                             "padding: 6px 12px; font-weight: 700; font-size: 11px;")
-                                  .arg(chip.bg, chip.fg));
+    // The chip keeps its colours' hues; its text is moved just far enough from the fill to read.
+    const QString chip_style = QStringLiteral("background-color: %1; color: %2; border-radius: 6px; "
+                                              "padding: 6px 12px; font-weight: 700; font-size: 11px;")
+                                   .arg(chip.bg, readable_on(chip.fg, chip.bg));
+    chip_label->setStyleSheet(scoped_style(chip_label, chip_style));
 
     name_label = new ElidedLabel(this);
     name_label->setTextFormat(Qt::PlainText);
     name_label->setText(record_text(mapping_data, "name", QStringLiteral("Untitled")));
-    name_label->setStyleSheet(
-        QStringLiteral("font-weight: bold; font-size: 14px; border: none; background: transparent;"));
+    name_label->setStyleSheet(scoped_style(
+        name_label, QStringLiteral("font-weight: bold; font-size: 14px; border: none; background: transparent;")));
 
     const bool locked = record_bool(mapping_data, "device_locked", false);
     lock_btn = new QPushButton(locked ? LOCKED_CAPTION : UNLOCKED_CAPTION, this);
@@ -101,9 +105,9 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     if (channel && valid_channel(*channel))
         device_text += QStringLiteral(" · Channel <b>%1</b>").arg(*channel);
     device_label->setText(device_text);
-    device_label->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
-            .arg(active_theme.CLR_MUTED));
+    device_label->setStyleSheet(scoped_style(
+        device_label, QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
+                          .arg(active_theme.CLR_MUTED)));
 
     auto *device_row = new QHBoxLayout;
     device_row->setContentsMargins(0, 0, 0, 0);
@@ -126,16 +130,16 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     if (!is_valid) {
         warning_label = new QLabel(QStringLiteral("⚠️"), this);
         warning_label->setToolTip(QStringLiteral("Syntax Error in AppleScript"));
-        warning_label->setStyleSheet(
-            QStringLiteral("font-size: 16px; border: none; background: transparent; ") + EMOJI_FONT_FAMILY);
+        warning_label->setStyleSheet(scoped_style(
+            warning_label, QStringLiteral("font-size: 16px; border: none; background: transparent; ") + EMOJI_FONT_FAMILY));
         layout->addWidget(warning_label);
     }
 
     test_btn = action_button(QStringLiteral("▶"), "IconBtn", QStringLiteral("Test Script"), this);
     edit_btn = action_button(QStringLiteral("✏️"), "IconBtn", QStringLiteral("Edit Mapping"), this);
     delete_btn = action_button(QStringLiteral("🗑️"), "IconBtnDanger", QStringLiteral("Delete Mapping"), this);
-    edit_btn->setStyleSheet(EMOJI_FONT_FAMILY);
-    delete_btn->setStyleSheet(EMOJI_FONT_FAMILY);
+    edit_btn->setStyleSheet(scoped_style(edit_btn, EMOJI_FONT_FAMILY));
+    delete_btn->setStyleSheet(scoped_style(delete_btn, EMOJI_FONT_FAMILY));
     connect(test_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::test_requested); });
     connect(edit_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::edit_requested); });
     connect(delete_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::delete_requested); });

@@ -1,5 +1,8 @@
 #include "ui/styles.h"
 
+#include "ui/contrast.h"
+#include "ui/typography.h"
+
 #include <utility>
 
 const QString EMOJI_FONT_FAMILY = QStringLiteral(R"(font-family: "Apple Color Emoji", "Noto Color Emoji";)");
@@ -7,9 +10,11 @@ const QString EMOJI_FONT_FAMILY = QStringLiteral(R"(font-family: "Apple Color Em
 namespace {
 
 // {ROLE} marks where a theme colour goes; everything else is fixed in both appearances.
+// {FILL_ROLE} is that role darkened just enough for white text on it to stay readable, and
+// {OUTLINE_MUTED} the muted colour made visible enough against the background for a box edge.
 const char *const STYLE_TEMPLATE = R"QSS(
 QMainWindow, QDialog { background-color: {CLR_BG}; color: {CLR_TEXT}; }
-QWidget { color: {CLR_TEXT}; font-family: ".AppleSystemUIFont"; }
+QWidget { color: {CLR_TEXT}; font-family: {UI_FONTS}; }
 QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; border: none; }
 QScrollBar::handle:vertical { background: rgba(128, 128, 128, 0.4); border-radius: 4px; min-height: 30px; }
 QScrollBar::handle:vertical:hover { background: rgba(128, 128, 128, 0.6); }
@@ -23,27 +28,27 @@ QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: t
 #Sidebar { background-color: {CLR_SURFACE}; border-right: 1px solid {CLR_BORDER}; }
 #SidebarButton { background-color: transparent; border: none; border-radius: 8px; padding: 12px; text-align: left; font-weight: 500; color: {CLR_MUTED}; }
 #SidebarButton:hover { background-color: {CLR_SURFACE_HOVER}; }
-#SidebarButton[active="true"] { background-color: {CLR_ACCENT}; color: white; }
+#SidebarButton[active="true"] { background-color: {FILL_ACCENT}; color: white; }
 QPushButton, DropdownButton { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 8px 16px; font-weight: 500; color: {CLR_TEXT}; }
 QPushButton:hover, DropdownButton:hover { background-color: {CLR_SURFACE_HOVER}; border: 1px solid {CLR_ACCENT}; }
-QPushButton#PrimaryButton { background-color: {CLR_ACCENT}; border: none; color: white; }
-QPushButton#PrimaryButton:hover { background-color: {CLR_ACCENT_HOVER}; }
+QPushButton#PrimaryButton { background-color: {FILL_ACCENT}; border: none; color: white; }
+QPushButton#PrimaryButton:hover { background-color: {FILL_ACCENT_HOVER}; }
 QPushButton#IconBtn { background-color: transparent; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 6px; font-size: 14px; color: {CLR_TEXT}; }
 QPushButton#IconBtn:hover { background-color: {CLR_SURFACE_HOVER}; border: 1px solid {CLR_ACCENT}; }
 QPushButton#IconBtnDanger { background-color: transparent; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 6px; font-size: 14px; color: {CLR_TEXT}; }
 QPushButton#IconBtnDanger:hover { background-color: rgba(239, 68, 68, 0.15); border: 1px solid {CLR_DANGER}; }
 QMenu { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 8px; padding: 4px; }
 QMenu::item { background-color: transparent; padding: 8px 32px 8px 12px; border-radius: 4px; margin: 2px; color: {CLR_TEXT}; }
-QMenu::item:selected { background-color: {CLR_ACCENT}; color: white; }
+QMenu::item:selected { background-color: {FILL_ACCENT}; color: white; }
 QLineEdit, QTextEdit { background-color: {CLR_BG}; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 10px; selection-background-color: {CLR_ACCENT}; color: {CLR_TEXT}; }
 #MappingCard { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 12px; }
 #MonitorEvent { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 8px; }
 #MonitorMutedText { color: {CLR_MUTED}; font-size: 11px; font-weight: 500; border: none; background: transparent; }
 #MonitorInfoText { color: {CLR_TEXT}; font-size: 12px; font-weight: 600; border: none; background: transparent; }
 #MonitorBadge { color: white; border-radius: 4px; padding: 3px 6px; font-size: 10px; font-weight: 800; border: none; }
-#MonitorBadge[badgeType="Success"] { background-color: {CLR_SUCCESS}; }
-#MonitorBadge[badgeType="Muted"] { background-color: {CLR_MUTED}; }
-#MonitorBadge[badgeType="Accent"] { background-color: {CLR_ACCENT}; }
+#MonitorBadge[badgeType="Success"] { background-color: {FILL_SUCCESS}; }
+#MonitorBadge[badgeType="Muted"] { background-color: {FILL_MUTED}; }
+#MonitorBadge[badgeType="Accent"] { background-color: {FILL_ACCENT}; }
 QListWidget { background-color: transparent; border: none; outline: none; }
 QListWidget::item { background-color: transparent; border: none; margin-bottom: 4px; }
 QListWidget::item:selected { background-color: transparent; }
@@ -60,12 +65,16 @@ QListWidget::item:selected { background-color: transparent; }
 #HelpCategory { color: {CLR_ACCENT}; font-weight: bold; font-size: 13px; border: none; background: transparent; margin-top: 8px; }
 #HelpDesc { color: {CLR_MUTED}; font-size: 11px; border: none; background: transparent; }
 #HelpKeyLabel { color: {CLR_TEXT}; font-size: 11px; border: none; background: transparent; }
-#HelpCodeLabel { color: {CLR_MUTED}; font-size: 11px; font-family: Menlo, Monaco, "Courier New"; border: none; background: transparent; }
+#HelpCodeLabel { color: {CLR_MUTED}; font-size: 11px; font-family: {CODE_FONTS}; border: none; background: transparent; }
 #HelpCmdLabel { color: {CLR_TEXT}; font-size: 11px; font-weight: 600; border: none; background: transparent; }
-#HelpCmdCode { color: {CLR_MUTED}; font-size: 10px; font-family: Menlo, Monaco, "Courier New"; border: none; background: transparent; }
+#HelpCmdCode { color: {CLR_MUTED}; font-size: 10px; font-family: {CODE_FONTS}; border: none; background: transparent; }
 #HelpTip { color: {CLR_MUTED}; font-size: 10px; font-style: italic; border: none; background: transparent; }
 #HelpCopyBtn { background-color: {CLR_SURFACE}; color: {CLR_MUTED}; border: 1px solid {CLR_BORDER}; border-radius: 4px; font-size: 9px; font-weight: 600; padding: 0px 4px; }
-#HelpCopyBtn:hover { background-color: {CLR_ACCENT}; color: white; }
+#HelpCopyBtn:hover { background-color: {FILL_ACCENT}; color: white; }
+QToolTip { background-color: {CLR_SURFACE}; color: {CLR_TEXT}; border: 1px solid {CLR_BORDER}; padding: 4px 6px; }
+QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid {OUTLINE_MUTED}; border-radius: 3px; background-color: {CLR_BG}; }
+QCheckBox::indicator:checked { background-color: {FILL_ACCENT}; border: 1px solid {FILL_ACCENT}; image: url(:/korvane/check.svg); }
+QTextEdit#ScriptInput { font-family: {CODE_FONTS}; }
 )QSS";
 
 } // namespace
@@ -87,7 +96,18 @@ QString get_global_style(const Theme &theme)
         {"{CLR_WARNING}", &theme.CLR_WARNING},
         {"{CLR_BORDER}", &theme.CLR_BORDER},
     };
+    const std::pair<const char *, QString> derived[] = {
+        {"{FILL_ACCENT_HOVER}", fill_under_white(theme.CLR_ACCENT_HOVER)},
+        {"{FILL_ACCENT}", fill_under_white(theme.CLR_ACCENT)},
+        {"{FILL_SUCCESS}", fill_under_white(theme.CLR_SUCCESS)},
+        {"{FILL_MUTED}", fill_under_white(theme.CLR_MUTED)},
+        {"{OUTLINE_MUTED}", readable_on(theme.CLR_MUTED, theme.CLR_BG, OUTLINE_CONTRAST)},
+        {"{UI_FONTS}", ui_font_families()},
+        {"{CODE_FONTS}", code_font_families()},
+    };
     QString sheet = QString::fromUtf8(STYLE_TEMPLATE);
+    for (const auto &[marker, value] : derived)
+        sheet.replace(QLatin1String(marker), value);
     for (const auto &[marker, colour] : roles)
         sheet.replace(QLatin1String(marker), *colour);
     return sheet;

@@ -41,6 +41,11 @@ void FakePortal::set_color_scheme(unsigned int value, bool nested)
     nested_ = nested;
 }
 
+void FakePortal::set_read_delay(int ms)
+{
+    read_delay_ms_ = ms;
+}
+
 void FakePortal::emit_setting_changed(const QString &name_space, const QString &key, unsigned int value)
 {
     QDBusMessage signal = QDBusMessage::createSignal(PATH, INTERFACE, QStringLiteral("SettingChanged"));
@@ -50,6 +55,8 @@ void FakePortal::emit_setting_changed(const QString &name_space, const QString &
 
 QDBusVariant FakePortal::Read(const QString &name_space, const QString &key)
 {
+    if (read_delay_ms_ > 0)
+        QThread::msleep(static_cast<unsigned long>(read_delay_ms_.load()));
     if (name_space != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme"))
         return QDBusVariant(QString());
     const QDBusVariant inner(value_.load());

@@ -9,8 +9,8 @@
 #include <atomic>
 
 // The desktop portal's settings service, answering the colour-scheme setting. It
-// serves from a thread of its own, so the program under test may call it blocking
-// from the main thread.
+// serves from a thread of its own, so a caller may block on it. Tests run it in a process
+// of its own (fake_portal_control, driven by FakePortalProcess).
 class FakePortal : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
@@ -25,6 +25,8 @@ public:
     // The value Read answers with; `nested` wraps it in one more variant, as real
     // portals do.
     void set_color_scheme(unsigned int value, bool nested = true);
+    // How long Read takes to answer, like a portal that is slow to start.
+    void set_read_delay(int ms);
     void emit_setting_changed(const QString &name_space, const QString &key, unsigned int value);
 
 public slots:
@@ -35,4 +37,5 @@ private:
     QThread thread_;
     std::atomic<unsigned int> value_{0};
     std::atomic<bool> nested_{true};
+    std::atomic<int> read_delay_ms_{0};
 };

@@ -4,11 +4,11 @@
 // With --screenshot it saves the editor to FILE once it has been drawn and quits.
 #include "app/appearance.h"
 #include "ui/editor_dialog.h"
+#include "ui/typography.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLineEdit>
-#include <QFont>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,7 +22,7 @@ Json sample_record()
 {
     return Json::parse(R"json({"name": "Master volume", "type": "CC", "trigger": 7,
         "script": "set volume output volume (midi_value / 127 * 100)",
-        "device": "nanoKONTROL2", "device_locked": true, "cc_min": 0, "cc_max": 127,
+        "device": "A controller with a very long port name indeed:MIDI In 1", "device_locked": true, "cc_min": 0, "cc_max": 127,
         "pass_value": true})json");
 }
 
@@ -31,7 +31,7 @@ Json sample_record()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setFont(QFont(QStringLiteral(".AppleSystemUIFont"), 13));
+    app.setFont(application_font());
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QCommandLineParser parser;
@@ -48,8 +48,9 @@ int main(int argc, char *argv[])
     // The program's own appearance switch, so the preview looks exactly like the real editor.
     handle_theme_change(parser.isSet(light) ? ColorScheme::Light : ColorScheme::Dark);
 
-    MappingEditorDialog editor(nullptr, sample_record(), {QStringLiteral("nanoKONTROL2"),
-                                                          QStringLiteral("Keystation 49")});
+    MappingEditorDialog editor(nullptr, sample_record(),
+                               {QStringLiteral("nanoKONTROL2"), QStringLiteral("Keystation 49"),
+                                QStringLiteral("A controller with a very long port name indeed:MIDI In 1")});
     editor.show();
     if (parser.isSet(size)) {
         const QString wanted = parser.value(size);

@@ -1,19 +1,26 @@
-// korvane_preview [--light] [--tab 0|1] [--size WxH] [--screenshot FILE]
+// korvane_preview [--light] [--tab 0|1] [--size WxH] [--mappings N] [--filter TEXT] [--no-devices]
+//                 [--screenshot FILE] [--tray-icon FILE]
 // Shows the main window filled with sample mappings and monitor events. With --screenshot it
-// saves the window to FILE once it has been drawn and quits.
+// saves the window to FILE once it has been drawn and quits; --tray-icon saves the tray icon's
+// sizes side by side.
+#include "app/appearance.h"
+#include "app/tray_icon_images.h"
 #include "ui/main_window.h"
-#include "ui/styles.h"
-#include "ui/theme.h"
+#include "ui/typography.h"
+
+#include <QLineEdit>
+#include <QPainter>
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QPalette>
 #include <QTextStream>
 #include <QTimer>
 
+#include <iterator>
+
 namespace {
 
-MappingList sample_mappings()
+MappingList sample_mappings(int count)
 {
     const char *const records[] = {
         R"({"name": "Play / Pause", "type": "NOTE ON", "trigger": 36, "device": "nanoPAD2", "device_locked": true})",
@@ -25,9 +32,13 @@ MappingList sample_mappings()
         R"({})",
     };
     MappingList mappings;
-    std::uint64_t identity = 1;
-    for (const char *record : records)
-        mappings.push_back({identity++, Json::parse(record)});
+    const int samples = static_cast<int>(std::size(records));
+    for (int i = 0; i < count; ++i) {
+        Json record = Json::parse(records[i % samples]);
+        if (i >= samples)
+            record["name"] = record.value("name", std::string("Untitled")) + " " + std::to_string(i / samples + 1);
+        mappings.push_back({static_cast<std::uint64_t>(i + 1), record});
+    }
     return mappings;
 }
 
@@ -47,18 +58,19 @@ void add_sample_events(MainWindow &window)
         window.add_log_entry(e.status, e.note, e.velocity, e.time, e.device);
 }
 
-void apply_palette(QApplication &app)
+bool save_tray_icon(const QString &file)
 {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(active_theme.CLR_BG));
-    palette.setColor(QPalette::Base, QColor(active_theme.CLR_SURFACE));
-    palette.setColor(QPalette::AlternateBase, QColor(active_theme.CLR_BG));
-    palette.setColor(QPalette::Button, QColor(active_theme.CLR_BG));
-    palette.setColor(QPalette::WindowText, QColor(active_theme.CLR_TEXT));
-    palette.setColor(QPalette::Text, QColor(active_theme.CLR_TEXT));
-    palette.setColor(QPalette::ButtonText, QColor(active_theme.CLR_TEXT));
-    palette.setColor(QPalette::Highlight, QColor(active_theme.CLR_ACCENT));
-    app.setPalette(palette);
+    const QIcon icon = tray_icon_from_svg(QStringLiteral(KORVANE_ASSETS_DIR "/Tray_Logo_Grey.svg"));
+    QPixmap sheet(16 + 22 + 24 + 32 + 48 + 64 + 7 * 8, 64 + 16);
+    sheet.fill(QColor(active_theme.CLR_SURFACE));
+    QPainter painter(&sheet);
+    int x = 8;
+    for (int size : TRAY_ICON_SIZES) {
+        painter.drawPixmap(x, 8, icon.pixmap(size, size));
+        x += size + 8;
+    }
+    painter.end();
+    return sheet.save(file);
 }
 
 } // namespace
@@ -73,17 +85,28 @@ int main(int argc, char *argv[])
     const QCommandLineOption size({"s", "size"}, "Window size.", "WxH", "1000x700");
     const QCommandLineOption shot({"o", "screenshot"}, "Save the window to this file and quit.", "file");
     const QCommandLineOption status({"m", "midi-status"}, "MIDI status to show.", "status", "ready");
-    parser.addOptions({light, tab, size, shot, status});
+    const QCommandLineOption count({"n", "mappings"}, "How many mappings to show.", "count", "7");
+    const QCommandLineOption filter({"f", "filter"}, "Text typed into the filter field.", "text");
+    const QCommandLineOption no_devices({"d", "no-devices"}, "Show the MIDI status with no device connected.");
+    const QCommandLineOption tray({"i", "tray-icon"}, "Save the tray icon's sizes to this file and quit.", "file");
+    parser.addOptions({light, tab, size, shot, status, count, filter, no_devices, tray});
     parser.process(app);
 
-    active_theme.reinit(!parser.isSet(light));
-    apply_palette(app);
-    app.setStyleSheet(get_global_style(active_theme));
+    // The program's own font and appearance switch, so the preview looks like the program.
+    QApplication::setFont(application_font());
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    handle_theme_change(parser.isSet(light) ? ColorScheme::Light : ColorScheme::Dark);
+    if (parser.isSet(tray))
+        return save_tray_icon(parser.value(tray)) ? 0 : 1;
 
     MainWindow window;
     window.set_logo(QStringLiteral(KORVANE_ASSETS_DIR "/Logo_Grey.svg"));
-    window.render_mappings(sample_mappings(), {{4, false}});
-    window.update_midi_status(parser.value(status), {"nanoPAD2", "nanoKONTROL2"});
+    window.render_mappings(sample_mappings(parser.value(count).toInt()), {{4, false}});
+    if (parser.isSet(filter))
+        window.filter_input->setText(parser.value(filter));
+    window.update_midi_status(parser.value(status), parser.isSet(no_devices)
+                                                        ? QStringList()
+                                                        : QStringList{"nanoPAD2", "nanoKONTROL2"});
     add_sample_events(window);
     window.switch_tab(parser.value(tab).toInt());
     const QStringList dims = parser.value(size).split('x');
