@@ -275,7 +275,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(count, 29);
+        QCOMPARE(count, 30);
     }
 
     void guidance_panel_snippets_run()

@@ -154,6 +154,15 @@ void Evaluator::set_statement(const Node &statement)
         && source.names.size() == 1 && source.names.front() == "&"
         && source.children.front().kind == Node::Kind::Variable && source.children.front().text == target.text;
     const Value *before = appends ? variable_slot(target.text) : nullptr;
+    if (before && before->is_text() && source.children.back().kind == Node::Kind::Variable
+        && source.children.back().text == target.text) {
+        // `set s to s & s` doubles without a third copy.
+        Value *slot = variable_slot(target.text);
+        result_ = Value();
+        slot->append_text(slot->string_value());
+        result_ = *slot;
+        return;
+    }
     if (before && (before->is_list() || before->is_text())) {
         const Value addition = evaluate(source.children.back());
         result_ = Value();

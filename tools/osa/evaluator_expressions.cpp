@@ -308,7 +308,9 @@ Value Evaluator::concatenate(const Value &left, const Value &right) const
     if (left.is_text()) {
         if (right.is_record())
             right.fail_coercion("text");
-        return Value::text(left.string_value() + right.to_text(first_delimiter()));
+        Value joined = left;
+        joined.append_text(right.to_text(first_delimiter()));
+        return joined;
     }
     if (left.is_record() && right.is_record()) {
         Value::Fields fields = left.fields();

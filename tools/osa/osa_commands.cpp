@@ -175,7 +175,7 @@ int osascript_main(const std::vector<std::string> &args, std::ostream &out, std:
         return 1;
     } catch (const std::bad_alloc &) {
         out.flush();
-        errors << "execution error: Out of memory. (-108)\n";
+        errors << "0:0: execution error: Out of memory. (-108)\n";
         return 1;
     }
     return 0;

@@ -226,7 +226,14 @@ Node Parser::parse_statement()
         if (!at_line_end())
             fail_expected("end of line");
     } catch (const ScriptError &e) {
-        if (e.kind() != ScriptError::Kind::Syntax || e.number() == -2740)
+        // Only a fault on this statement's first line makes it a dictionary term; a fault
+        // further down belongs to a nested block, which has already had its own chance.
+        std::size_t line_end = saved_pos;
+        while (line_end < tokens_.size() && tokens_[line_end].kind != Token::Kind::Newline
+               && tokens_[line_end].kind != Token::Kind::End)
+            ++line_end;
+        const std::size_t limit = line_end < tokens_.size() ? tokens_[line_end].start : tokens_.back().start;
+        if (e.kind() != ScriptError::Kind::Syntax || e.number() == -2740 || e.start() > limit)
             throw;
         pos_ = saved_pos;
         last_end_ = saved_end;

@@ -1,8 +1,10 @@
 #include "value.h"
 
 #include "action_error.h"
+#include "date_text.h"
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -60,6 +62,13 @@ Value Value::real(double n)
     v.type_ = Type::Real;
     v.number_ = n;
     return v;
+}
+
+void Value::append_text(const std::string &tail)
+{
+    if (text_.size() + tail.size() > kMaxText)
+        throw std::bad_alloc();
+    text_ += tail;
 }
 
 Value Value::text(std::string s)
@@ -185,6 +194,12 @@ std::string Value::class_name() const
     }
     if (text_ == "missing value")
         return "missing value";
+    for (const char *month : kMonthNames)
+        if (text_ == month)
+            return "month";
+    for (const char *day : kWeekdayNames)
+        if (text_ == day)
+            return "weekday";
     return "constant";
 }
 

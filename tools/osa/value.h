@@ -43,7 +43,10 @@ public:
     // The shared storage itself, for the commands that change a list or record in place.
     Items &items_for_change();
     Fields &fields_for_change();
-    void append_text(const std::string &tail) { text_ += tail; }
+    // Texts stop growing at kMaxText bytes with an out-of-memory failure, long before the
+    // address space runs out and the system starts to thrash.
+    void append_text(const std::string &tail);
+    static constexpr std::size_t kMaxText = 256u * 1024 * 1024;
     bool list_shared() const { return list_ && list_.use_count() > 1; }
     const Value *field(const std::string &name) const;
 
