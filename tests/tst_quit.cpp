@@ -33,12 +33,14 @@ public:
     bool has_open_editors() const override { return editors_open; }
     bool main_window_hidden_or_minimised() const override { return window_hidden; }
     void request_quit() override { ++*quit_requests; }
+    void quit_now() override { ++*quits; }
     void restore_window() override { ++*restores; }
 
     bool editors_open = false;
     bool window_hidden = false;
     // Outside the object, so a call after its death would still be seen.
     int *quit_requests = nullptr;
+    int *quits = nullptr;
     int *restores = nullptr;
 };
 
@@ -132,6 +134,7 @@ private:
     void trigger(const QString &source, AppController &controller);
 
     int quit_requests_ = 0;
+    int quits_ = 0;
     int restores_ = 0;
     std::unique_ptr<TempHome> home_;
     std::unique_ptr<FakeScriptTools> tools_;
@@ -142,6 +145,7 @@ void TestQuit::init()
 {
     qApp->setProperty(ALLOW_QUIT_PROPERTY, QVariant());
     quit_requests_ = 0;
+    quits_ = 0;
     restores_ = 0;
     home_ = std::make_unique<TempHome>();
     tools_ = std::make_unique<FakeScriptTools>();
@@ -203,21 +207,24 @@ void TestQuit::decisions_data()
     QTest::addColumn<bool>("window_hidden");
     QTest::addColumn<bool>("swallowed");
     QTest::addColumn<int>("quit_requests");
+    QTest::addColumn<int>("quits");
     QTest::addColumn<int>("restores");
 
+    // A quit that goes ahead is taken over: the toolkit's own would stop at a window
+    // that refuses to close.
     const int quit = QEvent::Quit;
     const int activate = QEvent::ApplicationActivate;
-    QTest::newRow("quit, no editor: goes ahead unasked") << quit << false << false << true << false << 0 << 0;
-    QTest::newRow("quit, editors open: swallowed and asked") << quit << false << true << false << true << 1 << 0;
-    QTest::newRow("quit, editors open, window hidden: asked") << quit << false << true << true << true << 1 << 0;
-    QTest::newRow("quit after the decision: passes") << quit << true << true << false << false << 0 << 0;
-    QTest::newRow("quit allowed, no editor: passes") << quit << true << false << false << false << 0 << 0;
-    QTest::newRow("activate, window hidden: restored") << activate << false << false << true << false << 0 << 1;
-    QTest::newRow("activate, window hidden, editor open: left") << activate << false << true << true << false << 0 << 0;
-    QTest::newRow("activate, window showing: left") << activate << false << false << false << false << 0 << 0;
-    QTest::newRow("activate, window showing, editor open: left") << activate << false << true << false << false << 0 << 0;
-    QTest::newRow("other event: ignored") << int(QEvent::Close) << false << true << true << false << 0 << 0;
-    QTest::newRow("deactivate: ignored") << int(QEvent::ApplicationDeactivate) << false << false << true << false << 0 << 0;
+    QTest::newRow("quit, no editor: goes ahead unasked") << quit << false << false << true << true << 0 << 1 << 0;
+    QTest::newRow("quit, editors open: swallowed and asked") << quit << false << true << false << true << 1 << 0 << 0;
+    QTest::newRow("quit, editors open, window hidden: asked") << quit << false << true << true << true << 1 << 0 << 0;
+    QTest::newRow("quit after the decision: goes ahead") << quit << true << true << false << true << 0 << 1 << 0;
+    QTest::newRow("quit allowed, no editor: goes ahead") << quit << true << false << false << true << 0 << 1 << 0;
+    QTest::newRow("activate, window hidden: restored") << activate << false << false << true << false << 0 << 0 << 1;
+    QTest::newRow("activate, window hidden, editor open: left") << activate << false << true << true << false << 0 << 0 << 0;
+    QTest::newRow("activate, window showing: left") << activate << false << false << false << false << 0 << 0 << 0;
+    QTest::newRow("activate, window showing, editor open: left") << activate << false << true << false << false << 0 << 0 << 0;
+    QTest::newRow("other event: ignored") << int(QEvent::Close) << false << true << true << false << 0 << 0 << 0;
+    QTest::newRow("deactivate: ignored") << int(QEvent::ApplicationDeactivate) << false << false << true << false << 0 << 0 << 0;
 }
 
 void TestQuit::decisions()
@@ -228,6 +235,7 @@ void TestQuit::decisions()
     QFETCH(bool, window_hidden);
     QFETCH(bool, swallowed);
     QFETCH(int, quit_requests);
+    QFETCH(int, quits);
     QFETCH(int, restores);
 
     if (allow_quit)
@@ -236,6 +244,7 @@ void TestQuit::decisions()
     ctrl.editors_open = editors_open;
     ctrl.window_hidden = window_hidden;
     ctrl.quit_requests = &quit_requests_;
+    ctrl.quits = &quits_;
     ctrl.restores = &restores_;
     GlobalQuitInterceptor interceptor(&ctrl);
 
@@ -247,6 +256,7 @@ void TestQuit::decisions()
 
     QCoreApplication::processEvents();
     QCOMPARE(quit_requests_, quit_requests);
+    QCOMPARE(quits_, quits);
     QCOMPARE(restores_, restores);
 }
 
@@ -256,6 +266,7 @@ void TestQuit::deferred_call_dies_with_controller()
     ctrl->editors_open = true;
     ctrl->window_hidden = true;
     ctrl->quit_requests = &quit_requests_;
+    ctrl->quits = &quits_;
     ctrl->restores = &restores_;
     GlobalQuitInterceptor interceptor(ctrl);
     QEvent quit(QEvent::Quit);
@@ -270,6 +281,7 @@ void TestQuit::swallowed_quit_never_reaches_the_application()
     FakeController ctrl;
     ctrl.editors_open = true;
     ctrl.quit_requests = &quit_requests_;
+    ctrl.quits = &quits_;
     ctrl.restores = &restores_;
     GlobalQuitInterceptor interceptor(&ctrl);
     qApp->installEventFilter(&interceptor);
@@ -455,7 +467,7 @@ void TestQuit::quit_ends_the_event_loop()
     qApp->installEventFilter(&interceptor);
     QuitSignalNotifier quit_signals;
     QVERIFY(quit_signals.is_active());
-    connect(&quit_signals, &QuitSignalNotifier::quit_requested, qApp, [] { QCoreApplication::quit(); });
+    connect(&quit_signals, &QuitSignalNotifier::quit_requested, controller.get(), &AppController::quit_on_signal);
     QStringList printed;
     set_line_sink([&printed](const QString &line) { printed << line; });
 

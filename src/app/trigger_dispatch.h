@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,6 +46,10 @@ public:
     void handle_midi_input(int status, int note, int velocity, const QString &timestamp,
                            const QString &device_name);
 
+    // Quitting: pending Control Change values are dropped and nothing runs any more.
+    // Then waits up to `limit` for the value workers; false when some still run.
+    bool stop_dispatch(std::chrono::milliseconds limit);
+
     // Where scripts go; tests replace these to count and hold runs.
     std::function<void(const QString &script)> run_script_async;
     std::function<void(const QString &script, int midi_value)> run_script_with_value;
@@ -62,5 +68,6 @@ private:
     void _pass_value(const Mapping &mapping, int controller, int value);
     void _value_worker(ValueKey key, QString script);
 
+    std::atomic<bool> _stopped{false};
     std::shared_ptr<ThreadCount> _value_workers = std::make_shared<ThreadCount>();
 };

@@ -1,6 +1,7 @@
 #include "utils/child_process.h"
 
 #include "platform/cloexec_pipe.h"
+#include "utils/script_stop.h"
 
 #include <QFile>
 
@@ -166,11 +167,27 @@ bool wait_for_exit(pid_t pid, Clock::time_point deadline, int *status)
     }
 }
 
+// Untracks the child once it has been collected, on every way out.
+class ScriptChildTracking {
+public:
+    explicit ScriptChildTracking(pid_t pid) : pid_(pid) {}
+    ~ScriptChildTracking() { untrack_script_child(pid_); }
+    ScriptChildTracking(const ScriptChildTracking &) = delete;
+    ScriptChildTracking &operator=(const ScriptChildTracking &) = delete;
+
+private:
+    pid_t pid_;
+};
+
 } // namespace
 
 ChildRun run_child_process(const QString &program, const QStringList &arguments, std::chrono::milliseconds limit)
 {
     ChildRun run;
+    if (scripts_ended()) {
+        run.error = QStringLiteral("the program is quitting");
+        return run;
+    }
     int output_pipe[2];
     int error_pipe[2];
     if (!open_cloexec_pipe(output_pipe)) {
@@ -193,6 +210,13 @@ ChildRun run_child_process(const QString &program, const QStringList &arguments,
         run.error = QStringLiteral("cannot start %1: %2").arg(program, system_message(spawn_error));
         return run;
     }
+    // Quitting may have begun while the child was being started.
+    if (!track_script_child(pid)) {
+        kill_group(pid);
+        run.error = QStringLiteral("the program is quitting");
+        return run;
+    }
+    const ScriptChildTracking tracking(pid);
 
     const Clock::time_point deadline = Clock::now() + limit;
     int status = 0;
