@@ -75,6 +75,7 @@ private slots:
     void cleanupTestCase() { desktop_.reset(); }
     void quits_data();
     void quits();
+    void tray_click_opens_the_menu_not_the_window();
     void lost_display_keeps_the_editors();
     void second_copy_with_and_without_a_bus_data();
     void second_copy_with_and_without_a_bus();
@@ -82,6 +83,14 @@ private slots:
 private:
     // The program, started on `desktop` with `home` and its own runtime folder.
     struct Korvane {
+        ~Korvane()
+        {
+            if (process.state() == QProcess::NotRunning)
+                return;
+            ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
+            process.kill();
+            process.waitForFinished();
+        }
         QProcess process;
         QByteArray output;
         QByteArray read()
@@ -99,9 +108,11 @@ private:
     };
     std::unique_ptr<Korvane> start(const DesktopSession &desktop, const QTemporaryDir &home,
                                    const QTemporaryDir &runtime, const QString &jack_name);
+    // `title` is a regular expression over window titles.
     bool wait_for_window(const DesktopSession &desktop, const QString &title, int timeout_ms = START_LIMIT_MS);
     QString window_of(const DesktopSession &desktop, const QString &title);
     void quit_by(const QString &path, const DesktopSession &desktop, qint64 pid);
+    void open_tray_menu(const DesktopSession &desktop);
 
     // One desktop with a tray host for the whole table.
     std::unique_ptr<DesktopSession> desktop_;
@@ -141,7 +152,7 @@ QString TestQuitDesktop::window_of(const DesktopSession &desktop, const QString 
     return desktop
         .x_tool(QStringLiteral("xdotool"),
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                 QStringLiteral("^%1$").arg(title)})
+                 title})
         .section(QLatin1Char('\n'), 0, 0);
 }
 
@@ -166,25 +177,36 @@ void TestQuitDesktop::quit_by(const QString &path, const DesktopSession &desktop
         ::kill(static_cast<pid_t>(pid), SIGHUP);
     else if (path == "Ctrl+Q")
         desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
-    else if (path == "tray Quit") {
-        // The icon's own window sits inside trayer's panel; a left click opens the menu,
-        // and its last entry is Quit Korvane.
-        const QString icon = desktop.x_tool(
-            QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("korvane")});
-        QString icon_window;
-        for (const QString &window : icon.split(QLatin1Char('\n'))) {
-            if (desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window})
-                    .contains(QStringLiteral("Geometry: 22x22")))
-                icon_window = window;
-        }
-        QVERIFY2(!icon_window.isEmpty(), "the tray icon is not in the tray");
-        desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), icon_window,
-                                                   QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("click"),
-                                                   QStringLiteral("1")});
-        QThread::msleep(700);
+    else if (path == "tray Quit")
         desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
+}
+
+void TestQuitDesktop::open_tray_menu(const DesktopSession &desktop)
+{
+    // The icon's own window sits inside trayer's panel; a left click opens the menu,
+    // whose last entry is Quit Korvane.
+    const QString windows = desktop.x_tool(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("korvane")});
+    QString icon;
+    for (const QString &window : windows.split(QLatin1Char('\n'))) {
+        if (desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window})
+                .contains(QStringLiteral("Geometry: 22x22")))
+            icon = window;
     }
+    QVERIFY2(!icon.isEmpty(), "the tray icon is not in the tray");
+    const QStringList before = windows.split(QLatin1Char('\n'));
+    desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), icon,
+                                               QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("click"),
+                                               QStringLiteral("1")});
+    // The menu is one more window of the program's; the main window stays as it was.
+    QTRY_VERIFY_WITH_TIMEOUT(desktop
+                                 .x_tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                     QStringLiteral("--class"), QStringLiteral("korvane")})
+                                 .split(QLatin1Char('\n'))
+                                 .size()
+                                 > before.size(),
+                             START_LIMIT_MS);
 }
 
 void TestQuitDesktop::quits_data()
@@ -237,12 +259,12 @@ void TestQuitDesktop::quits()
         QVERIFY(korvane->wait_for_line("[MIDI] CoreMIDI health check (attempt 1/5)..."));
     } else {
         QVERIFY2(korvane->wait_for_line("[MIDI] CoreMIDI initialized successfully."), korvane->output.constData());
-        QVERIFY(wait_for_window(desktop, QStringLiteral("Korvane")));
+        QVERIFY(wait_for_window(desktop, QStringLiteral("^Korvane$")));
     }
     if (state == "editor open") {
-        QVERIFY(wait_for_window(desktop, QStringLiteral("Unsaved Mappings Found")));
+        QVERIFY(wait_for_window(desktop, QStringLiteral("^Unsaved Mappings Found$")));
         desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-        QVERIFY(wait_for_window(desktop, QStringLiteral("Edit Mapping")));
+        QVERIFY(wait_for_window(desktop, QStringLiteral("^Edit Mapping")));
     }
     if (state == "CC script running with values queued" || state == "endless script running"
         || state == "JACK stopped") {
@@ -261,14 +283,17 @@ void TestQuitDesktop::quits()
     }
     if (path == "Ctrl+Q" && state != "editor open")
         desktop.x_tool(QStringLiteral("xdotool"),
-                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_of(desktop, QStringLiteral("Korvane"))});
+                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_of(desktop, QStringLiteral("^Korvane$"))});
+
+    if (path == "tray Quit")
+        open_tray_menu(desktop);
 
     QElapsedTimer quitting;
     quitting.start();
     quit_by(path, desktop, korvane->process.processId());
     if (state == "editor open" && path != "SIGHUP") {
         // Asked first; a second signal cannot wait for the answer.
-        QVERIFY2(wait_for_window(desktop, QStringLiteral("Unsaved Mappings"), QUIT_LIMIT_MS), korvane->read().constData());
+        QVERIFY2(wait_for_window(desktop, QStringLiteral("^Unsaved Mappings$"), QUIT_LIMIT_MS), korvane->read().constData());
         QVERIFY(korvane->process.state() == QProcess::Running);
         quitting.restart();
         ::kill(static_cast<pid_t>(korvane->process.processId()), SIGTERM);
@@ -305,6 +330,30 @@ void TestQuitDesktop::quits()
     }
 }
 
+void TestQuitDesktop::tray_click_opens_the_menu_not_the_window()
+{
+    const DesktopSession &desktop = *desktop_;
+    JackServer jack;
+    if (jack.start() != JackServer::Started)
+        QSKIP(qPrintable(QStringLiteral("no JACK server: ") + jack.error()));
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    auto korvane = start(desktop, home, runtime, jack.name());
+    QVERIFY(wait_for_window(desktop, QStringLiteral("^Korvane$")));
+    desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                               window_of(desktop, QStringLiteral("^Korvane$")), QStringLiteral("key"),
+                                               QStringLiteral("alt+F4")});
+    QTRY_VERIFY_WITH_TIMEOUT(window_of(desktop, QStringLiteral("^Korvane$")).isEmpty(), START_LIMIT_MS);
+
+    open_tray_menu(desktop);
+    QThread::msleep(1000);
+    QVERIFY(window_of(desktop, QStringLiteral("^Korvane$")).isEmpty());
+    QCOMPARE(korvane->process.state(), QProcess::Running);
+    // Show Main Window is the first entry.
+    desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QVERIFY(wait_for_window(desktop, QStringLiteral("^Korvane$")));
+}
+
 void TestQuitDesktop::lost_display_keeps_the_editors()
 {
     auto desktop = std::make_unique<DesktopSession>(false);
@@ -320,9 +369,9 @@ void TestQuitDesktop::lost_display_keeps_the_editors()
                                                                                {"trigger", 9}, {"script", "beep"}}},
                                                               {"trigger_text", "9x"}, {"original", nullptr}}})}});
     auto korvane = start(*desktop, home, runtime, jack.name());
-    QVERIFY(wait_for_window(*desktop, QStringLiteral("Unsaved Mappings Found")));
+    QVERIFY(wait_for_window(*desktop, QStringLiteral("^Unsaved Mappings Found$")));
     desktop->x_tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    QVERIFY(wait_for_window(*desktop, QStringLiteral("Edit Mapping")));
+    QVERIFY(wait_for_window(*desktop, QStringLiteral("^Edit Mapping")));
     QTRY_VERIFY(!QFile::exists(drafts_path));
 
     desktop->end_x_server();
@@ -385,11 +434,11 @@ void TestQuitDesktop::second_copy_with_and_without_a_bus()
     first->process.setProcessChannelMode(QProcess::MergedChannels);
     first->process.start(QStringLiteral(KORVANE_BIN_DIR "/korvane"), {});
     QVERIFY(first->wait_for_line("[MIDI] CoreMIDI initialized successfully."));
-    QVERIFY(wait_for_window(desktop, QStringLiteral("Korvane")));
-    const QString window = window_of(desktop, QStringLiteral("Korvane"));
+    QVERIFY(wait_for_window(desktop, QStringLiteral("^Korvane$")));
+    const QString window = window_of(desktop, QStringLiteral("^Korvane$"));
     desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
                                                QStringLiteral("key"), QStringLiteral("alt+F4")});
-    QTRY_VERIFY_WITH_TIMEOUT(window_of(desktop, QStringLiteral("Korvane")).isEmpty(), START_LIMIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(window_of(desktop, QStringLiteral("^Korvane$")).isEmpty(), START_LIMIT_MS);
 
     Korvane second;
     second.process.setProcessEnvironment(environment);
@@ -401,7 +450,7 @@ void TestQuitDesktop::second_copy_with_and_without_a_bus()
     QVERIFY2(second.read().contains(QByteArray("[Controller] Already running (process ")
                                     + QByteArray::number(first->process.processId()) + "): showing its window"),
              second.output.constData());
-    QVERIFY(wait_for_window(desktop, QStringLiteral("Korvane")));
+    QVERIFY(wait_for_window(desktop, QStringLiteral("^Korvane$")));
 
     // A copy that cannot answer (stopped) still keeps a second one out, and says so.
     ::kill(static_cast<pid_t>(first->process.processId()), SIGSTOP);
