@@ -8,6 +8,7 @@
 #include "support/modal_answerer.h"
 #include "support/test_controller.h"
 #include "support/test_support.h"
+#include "app/drafts.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
 #include "utils/console.h"
@@ -17,6 +18,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -128,6 +131,11 @@ private slots:
     void restore();
     void quit_ends_the_event_loop_data();
     void quit_ends_the_event_loop();
+    void quit_that_cannot_ask_keeps_drafts_data();
+    void quit_that_cannot_ask_keeps_drafts();
+    void drafts_round_trip_data();
+    void drafts_round_trip();
+    void draft_goes_back_to_its_mapping_only_when_unchanged();
 
 private:
     std::unique_ptr<AppController> controller_with_two_new_editors();
@@ -501,6 +509,145 @@ void TestQuit::quit_ends_the_event_loop()
     }
     if (editors && answer == QMessageBox::Save)
         QCOMPARE(stored_names(), (QStringList{"Existing", "First", "Second"}));
+}
+
+void TestQuit::quit_that_cannot_ask_keeps_drafts_data()
+{
+    QTest::addColumn<QList<int>>("signal_numbers");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("second SIGTERM while asking") << QList<int>{SIGTERM, SIGTERM} << true;
+    QTest::newRow("SIGINT while asking") << QList<int>{SIGTERM, SIGINT} << true;
+    QTest::newRow("SIGHUP: no question") << QList<int>{SIGHUP} << false;
+}
+
+// Nothing typed is lost when the program cannot wait for an answer: the editors are
+// kept as drafts and the program ends.
+void TestQuit::quit_that_cannot_ask_keeps_drafts()
+{
+    QFETCH(QList<int>, signal_numbers);
+    QFETCH(bool, asked);
+
+    auto controller = controller_with_two_new_editors();
+    const QByteArray before = profile_bytes();
+    QuitSignalNotifier quit_signals;
+    connect(&quit_signals, &QuitSignalNotifier::quit_requested, controller.get(), &AppController::quit_on_signal);
+    bool question_seen = false;
+    // The question stays open; the next signal arrives while it is shown.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, controller.get(), [&] {
+        if (!question_seen && qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            question_seen = true;
+            std::raise(signal_numbers.value(1));
+        }
+    });
+    watch.start(10);
+    QTimer::singleShot(30000, controller.get(), [] { QCoreApplication::exit(HUNG); });
+    QTimer::singleShot(0, controller.get(), [&] { std::raise(signal_numbers.value(0)); });
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(question_seen, asked);
+    QVERIFY(quit_allowed());
+    QCOMPARE(profile_bytes(), before);
+    QFile drafts(DRAFTS_PATH());
+    QVERIFY(drafts.exists());
+    QCOMPARE(drafts.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+             QFileDevice::Permissions());
+    const Json kept = load_drafts_file();
+    QCOMPARE(kept.size(), std::size_t(2));
+    QCOMPARE(kept[0]["record"]["name"], Json("First"));
+    QCOMPARE(kept[1]["record"]["name"], Json("Second"));
+    QCOMPARE(kept[1]["trigger_text"], Json("37"));
+    QVERIFY(kept[0]["original"].is_null());
+}
+
+void TestQuit::drafts_round_trip_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("editors");
+    QTest::addColumn<bool>("file_kept");
+
+    QTest::newRow("reopen") << "Reopen" << 2 << false;
+    QTest::newRow("discard") << "Discard" << 0 << false;
+    QTest::newRow("ask again next time") << "Ask Again Next Time" << 0 << true;
+    QTest::newRow("escape asks again next time") << "Escape" << 0 << true;
+}
+
+void TestQuit::drafts_round_trip()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, editors);
+    QFETCH(bool, file_kept);
+
+    {
+        auto before = controller_with_two_new_editors();
+        editors_of(*before)[1]->trigger_input->setText(QStringLiteral("3x"));
+        editors_of(*before)[1]->script_input->setPlainText(QStringLiteral("say \"typed\""));
+        before->save_drafts();
+    }
+    QVERIFY(QFile::exists(DRAFTS_PATH()));
+
+    auto controller = make_test_controller(midi_system_);
+    QString question;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        question = box->windowTitle() + QLatin1Char('|') + box->text();
+        if (answer == "Escape") {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons())
+            if (button->text().remove(QLatin1Char('&')) == answer)
+                button->click();
+    });
+    controller->offer_drafts();
+    QVERIFY(answerer.answered());
+    QCOMPARE(question, QStringLiteral("Unsaved Mappings Found|Korvane ended while 2 mapping editor(s) were open. "
+                                      "Reopen what was typed in them?"));
+    QCOMPARE(QFile::exists(DRAFTS_PATH()), file_kept);
+    const QList<MappingEditorDialog *> reopened = editors_of(*controller);
+    QCOMPARE(reopened.size(), editors);
+    if (editors == 2) {
+        QCOMPARE(reopened[0]->name_input->text(), QStringLiteral("First"));
+        QCOMPARE(reopened[1]->name_input->text(), QStringLiteral("Second"));
+        QCOMPARE(reopened[1]->trigger_input->text(), QStringLiteral("3x"));
+        QCOMPARE(reopened[1]->script_input->toPlainText(), QStringLiteral("say \"typed\""));
+        QVERIFY(reopened[0]->isVisible());
+        // Saving a reopened draft of a new mapping adds it.
+        reopened[0]->accept();
+        QCOMPARE(stored_names(), (QStringList{"Existing", "First"}));
+    }
+}
+
+void TestQuit::draft_goes_back_to_its_mapping_only_when_unchanged()
+{
+    write_profile(Json{{"mappings", Json::array({Json{{"name", "Kept"}, {"type", "NOTE ON"}, {"trigger", 1}, {"script", "beep"}},
+                                                 Json{{"name", "Changed"}, {"type", "NOTE ON"}, {"trigger", 2}, {"script", "beep"}}})}});
+    {
+        auto before = make_test_controller(midi_system_);
+        before->edit_mapping(0);
+        before->edit_mapping(1);
+        editors_of(*before)[0]->name_input->setText(QStringLiteral("Kept, edited"));
+        editors_of(*before)[1]->name_input->setText(QStringLiteral("Changed, edited"));
+        before->save_drafts();
+    }
+    // The second mapping changed on disk after the drafts were kept.
+    write_profile(Json{{"mappings", Json::array({Json{{"name", "Kept"}, {"type", "NOTE ON"}, {"trigger", 1}, {"script", "beep"}},
+                                                 Json{{"name", "Changed later"}, {"type", "NOTE ON"}, {"trigger", 2}, {"script", "beep"}}})}});
+    auto controller = make_test_controller(midi_system_);
+    ModalAnswerer answerer([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == QStringLiteral("Reopen"))
+                button->click();
+    });
+    controller->offer_drafts();
+    QVERIFY(answerer.answered());
+    const QList<MappingEditorDialog *> reopened = editors_of(*controller);
+    QCOMPARE(reopened.size(), 2);
+    reopened[0]->accept();
+    reopened[1]->accept();
+    QCOMPARE(stored_names(), (QStringList{"Kept, edited", "Changed later", "Changed, edited"}));
 }
 
 QTEST_MAIN(TestQuit)
