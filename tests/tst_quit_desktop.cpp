@@ -73,6 +73,7 @@ class TestQuitDesktop : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase() { desktop_.reset(); }
+    void baseline_process_end();
     void quits_data();
     void quits();
     void tray_click_opens_the_menu_not_the_window();
@@ -209,6 +210,19 @@ void TestQuitDesktop::open_tray_menu(const DesktopSession &desktop)
                              START_LIMIT_MS);
 }
 
+// What the measuring itself costs: a process that does nothing on a signal but end.
+void TestQuitDesktop::baseline_process_end()
+{
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(sleeper.waitForStarted());
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(static_cast<pid_t>(sleeper.processId()), SIGTERM);
+    QVERIFY(sleeper.waitForFinished(QUIT_LIMIT_MS));
+    qInfo("baseline: sleep ended on SIGTERM in %lld ms", ending.elapsed());
+}
+
 void TestQuitDesktop::quits_data()
 {
     QTest::addColumn<QString>("state");
@@ -271,13 +285,22 @@ void TestQuitDesktop::quits()
         device = std::make_unique<VirtualMidiDevice>(QStringLiteral("Korvane Quit Pad"));
         QVERIFY(korvane->wait_for_line("[MIDI] Connected to: "));
     }
-    if (state == "CC script running with values queued") {
-        for (int value = 1; value <= 20; ++value)
-            device->send({0xB0, 7, static_cast<unsigned char>(value)});
-        QTRY_COMPARE_WITH_TIMEOUT(started_count(home), 1, START_LIMIT_MS);
-    } else if (state == "endless script running") {
-        device->send({0x90, 36, 100});
-        QTRY_COMPARE_WITH_TIMEOUT(started_count(home), 1, START_LIMIT_MS);
+    if (state == "CC script running with values queued" || state == "endless script running") {
+        // A new connection may take a moment before it delivers: send until a script runs.
+        const QDeadlineTimer deadline(START_LIMIT_MS);
+        while (started_count(home) == 0 && !deadline.hasExpired()) {
+            if (state == "endless script running") {
+                device->send({0x90, 36, 100});
+            } else {
+                for (int value = 1; value <= 20; ++value)
+                    device->send({0xB0, 7, static_cast<unsigned char>(value)});
+            }
+            QTest::qWait(500);
+        }
+        QVERIFY(started_count(home) > 0);
+        if (state == "CC script running with values queued")
+            for (int value = 21; value <= 40; ++value)
+                device->send({0xB0, 7, static_cast<unsigned char>(value)});
     } else if (state == "JACK stopped") {
         ::kill(static_cast<pid_t>(jack.pid()), SIGSTOP);
     }
@@ -288,6 +311,7 @@ void TestQuitDesktop::quits()
     if (path == "tray Quit")
         open_tray_menu(desktop);
 
+    const int started_before_quit = started_count(home);
     QElapsedTimer quitting;
     quitting.start();
     quit_by(path, desktop, korvane->process.processId());
@@ -321,7 +345,7 @@ void TestQuitDesktop::quits()
     QVERIFY2(shutdown_at >= 0, output.constData());
     // No script starts after the shutdown line, and none outlives the program.
     QThread::msleep(500);
-    QCOMPARE(started_count(home), state.contains(QStringLiteral("script")) ? 1 : 0);
+    QCOMPARE(started_count(home), started_before_quit);
     QTRY_VERIFY_WITH_TIMEOUT(!marker_processes_left(), 5000);
     if (state == "editor open") {
         const Json drafts = read_json(home.filePath(QStringLiteral(".midi_app_profile.drafts.json")));
