@@ -1,9 +1,11 @@
 #include "app/app_controller.h"
 #include "app/appearance.h"
 #include "app/color_scheme_watcher.h"
+#include "app/command_line.h"
 #include "app/global_quit_interceptor.h"
 #include "app/quit_signal_notifier.h"
 #include "app/single_instance.h"
+#include "platform/application_id.h"
 #include "platform/process_identity.h"
 #include "ui/main_window.h"
 #include "utils/console.h"
@@ -35,12 +37,17 @@ void prevent_session_bus_autolaunch()
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-int report_running_copy(const SingleInstance &instance)
+int report_running_copy(const SingleInstance &instance, bool background)
 {
     const qint64 pid = instance.running_pid();
     if (pid == 0) {
         print_line(QStringLiteral("[Controller] Cannot take the single-copy lock; not starting a second copy"));
         return 1;
+    }
+    // A start at login finding a copy already running leaves its window alone.
+    if (background) {
+        print_line(QStringLiteral("[Controller] Already running (process %1)").arg(pid));
+        return 0;
     }
     if (instance.ask_running_to_show() == SingleInstance::Answer::Shown) {
         print_line(QStringLiteral("[Controller] Already running (process %1): showing its window").arg(pid));
@@ -56,6 +63,13 @@ int report_running_copy(const SingleInstance &instance)
 
 int main(int argc, char *argv[])
 {
+    // Answered before the toolkit starts, so they work without a display.
+    const CommandLine options = read_command_line(argc, argv);
+    if (!options.print_and_exit.isEmpty()) {
+        print_line(options.print_and_exit);
+        return 0;
+    }
+
     set_process_identity("Korvane");
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "qt.qpa.fonts.warning=false");
@@ -64,7 +78,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
+    QGuiApplication::setDesktopFileName(QLatin1String(APPLICATION_ID));
     app.setProperty(ALLOW_QUIT_PROPERTY, false);
     QApplication::setFont(QFont(QStringLiteral(".AppleSystemUIFont"), 13));
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -77,7 +91,7 @@ int main(int argc, char *argv[])
 
     SingleInstance instance;
     if (!instance.claim())
-        return report_running_copy(instance);
+        return report_running_copy(instance, options.background);
 
     ColorSchemeWatcher color_scheme;
     QObject::connect(&color_scheme, &ColorSchemeWatcher::color_scheme_changed, &app, handle_theme_change);
@@ -96,7 +110,9 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::activation_requested, &controller,
                      &AppController::restore_window);
 
-    controller.window->show();
+    // In the background the tray icon is all there is until the window is asked for.
+    if (!options.background)
+        controller.window->show();
     QTimer::singleShot(0, &controller, &AppController::offer_drafts);
     const int code = QApplication::exec();
     app.setProperty(CONTROLLER_PROPERTY, QVariant());

@@ -23,6 +23,7 @@ class QAction;
 class QApplication;
 class QMenu;
 class QMenuBar;
+class StartAtLoginAction;
 
 // Dynamic property on the application that holds the one controller once it exists.
 inline constexpr char CONTROLLER_PROPERTY[] = "controller";
@@ -55,7 +56,7 @@ public:
     void add_mapping();
     void edit_mapping(int index);
     void _open_editor(std::optional<int> index = std::nullopt);
-    void _apply_midi_learn(const QString &m_type, int note, const QString &device_name);
+    void _apply_midi_learn(const QString &m_type, int note, int channel, const QString &device_name);
     void _update_tray_devices(const QStringList &ports);
 
     // Quitting, the window's return, the status item and About.
@@ -92,6 +93,7 @@ public:
     QAction *about_action = nullptr;
     QAction *quit_action = nullptr;
     QPointer<AboutDialog> about_dialog;
+    StartAtLoginAction *start_at_login_action = nullptr;
 
 signals:
     void ports_updated(QStringList ports);
@@ -110,6 +112,7 @@ private:
     void _reopen_draft(const Json &draft);
     // Stops the engine on a thread of its own; false when it did not finish in time.
     bool _stop_engine(std::chrono::milliseconds limit);
+    void _add_start_at_login();
 
     bool _asking_to_quit = false;
     bool _signal_quit_pending = false;
