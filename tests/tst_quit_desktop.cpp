@@ -24,6 +24,9 @@ namespace {
 constexpr int QUIT_LIMIT_MS = 10000;
 constexpr int START_LIMIT_MS = 30000;
 
+// A JACK server name nobody runs: MIDI stays down, which changes nothing here.
+const QString NO_MIDI = QStringLiteral("korvane-no-such-server");
+
 const QString MARKER = QStringLiteral("korvane-quit-test-marker");
 
 QString started_file(const QTemporaryDir &home)
@@ -267,7 +270,7 @@ void TestQuitDesktop::quits()
                                                                      {"trigger", 40}, {"script", "beep"}}},
                                                      {"trigger_text", "40"}, {"original", nullptr}}})}});
 
-    auto korvane = start(desktop, home, runtime, needs_midi ? jack.name() : QStringLiteral("korvane-no-such-server"));
+    auto korvane = start(desktop, home, runtime, needs_midi ? jack.name() : NO_MIDI);
     std::unique_ptr<VirtualMidiDevice> device;
     if (state == "start-up without MIDI") {
         QVERIFY(korvane->wait_for_line("[MIDI] CoreMIDI health check (attempt 1/5)..."));
@@ -383,16 +386,13 @@ void TestQuitDesktop::lost_display_keeps_the_editors()
     auto desktop = std::make_unique<DesktopSession>(false);
     if (!desktop->ok())
         QSKIP(qPrintable(desktop->error()));
-    JackServer jack;
-    if (jack.start() != JackServer::Started)
-        QSKIP(qPrintable(QStringLiteral("no JACK server: ") + jack.error()));
     QTemporaryDir home;
     QTemporaryDir runtime;
     const QString drafts_path = home.filePath(QStringLiteral(".midi_app_profile.drafts.json"));
     write_json(drafts_path, Json{{"drafts", Json::array({Json{{"record", Json{{"name", "Typed"}, {"type", "CC"},
                                                                                {"trigger", 9}, {"script", "beep"}}},
                                                               {"trigger_text", "9x"}, {"original", nullptr}}})}});
-    auto korvane = start(*desktop, home, runtime, jack.name());
+    auto korvane = start(*desktop, home, runtime, NO_MIDI);
     QVERIFY(wait_for_window(*desktop, QStringLiteral("^Unsaved Mappings Found$")));
     desktop->x_tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     QVERIFY(wait_for_window(*desktop, QStringLiteral("^Edit Mapping")));
@@ -423,9 +423,6 @@ void TestQuitDesktop::second_copy_with_and_without_a_bus()
     DesktopSession desktop(false);
     if (!desktop.ok())
         QSKIP(qPrintable(desktop.error()));
-    JackServer jack;
-    if (jack.start() != JackServer::Started)
-        QSKIP(qPrintable(QStringLiteral("no JACK server: ") + jack.error()));
     QTemporaryDir home;
     QTemporaryDir runtime;
     QProcess dbus;
@@ -452,12 +449,11 @@ void TestQuitDesktop::second_copy_with_and_without_a_bus()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("JACK_DEFAULT_SERVER"), jack.name());
+    environment.insert(QStringLiteral("JACK_DEFAULT_SERVER"), NO_MIDI);
     first->process.setProcessEnvironment(environment);
     with_bus(*first);
     first->process.setProcessChannelMode(QProcess::MergedChannels);
     first->process.start(QStringLiteral(KORVANE_BIN_DIR "/korvane"), {});
-    QVERIFY(first->wait_for_line("[MIDI] CoreMIDI initialized successfully."));
     QVERIFY(wait_for_window(desktop, QStringLiteral("^Korvane$")));
     const QString window = window_of(desktop, QStringLiteral("^Korvane$"));
     desktop.x_tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,

@@ -30,10 +30,24 @@ DesktopSession::DesktopSession(bool with_tray_host)
             QStringLiteral("Xvfb")))
         return;
 
-    if (!_start(window_manager_, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}))
-        return;
-    if (!_wait_for([this] { return x_tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).contains(QStringLiteral("window id")); },
-                   QStringLiteral("openbox")))
+    // On a loaded machine openbox now and then gives up at start; a second try is enough.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        error_.clear();
+        _stop(window_manager_);
+        if (!_start(window_manager_, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}))
+            return;
+        if (_wait_for(
+                [this] {
+                    return window_manager_.state() == QProcess::NotRunning
+                        || x_tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                               .contains(QStringLiteral("window id"));
+                },
+                QStringLiteral("openbox"))
+            && window_manager_.state() != QProcess::NotRunning)
+            break;
+        error_ = QStringLiteral("openbox did not come up");
+    }
+    if (!error_.isEmpty())
         return;
 
     if (!with_tray_host)
