@@ -327,8 +327,12 @@ void TestQuitDesktop::quits()
     }
     const bool ended = korvane->process.waitForFinished(QUIT_LIMIT_MS);
     const qint64 took = quitting.elapsed();
-    if (state == "JACK stopped")
+    if (state == "JACK stopped") {
+        // Let the server catch up before it is stopped, so it leaves JACK's shared
+        // server registry as it found it.
         ::kill(static_cast<pid_t>(jack.pid()), SIGCONT);
+        QTest::qWait(2000);
+    }
     if (!ended) {
         korvane->process.kill();
         korvane->process.waitForFinished();
