@@ -21,7 +21,11 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     allow_scripts();
     if (!profile.is_object())
         profile = default_profile();
-    mappings = mappings_from_profile(profile);
+    {
+        QMutexLocker lock(&_dispatch_lock);
+        mappings = mappings_from_profile(profile);
+        mappings_changed();
+    }
 
     window = new MainWindow();
     logo_path = resource_path(QStringLiteral("assets/Logo_Grey.svg"));
@@ -113,7 +117,8 @@ void AppController::test_mapping(int index)
 {
     if (!_in_range(index))
         return;
-    run_script_async(record_text(mappings[static_cast<std::size_t>(index)].record, "script"));
+    const Mapping &mapping = mappings[static_cast<std::size_t>(index)];
+    run_script_async(record_text(mapping.record, "script"), mapping.identity);
 }
 
 void AppController::delete_mapping(int index)
@@ -123,6 +128,7 @@ void AppController::delete_mapping(int index)
     {
         QMutexLocker lock(&_dispatch_lock);
         mappings.erase(mappings.begin() + index);
+        mappings_changed();
     }
     save_and_refresh();
 }
@@ -144,6 +150,7 @@ void AppController::toggle_device_lock(int index)
         {
             QMutexLocker lock(&_dispatch_lock);
             mappings[static_cast<std::size_t>(index)].record["device_locked"] = false;
+            mappings_changed();
         }
         _save_without_redraw();
         return;
@@ -152,6 +159,7 @@ void AppController::toggle_device_lock(int index)
         {
             QMutexLocker lock(&_dispatch_lock);
             mappings[static_cast<std::size_t>(index)].record["device_locked"] = true;
+            mappings_changed();
         }
         _save_without_redraw();
         return;
@@ -178,6 +186,7 @@ void AppController::toggle_device_lock(int index)
         Json &record = mappings[static_cast<std::size_t>(*position)].record;
         record["device"] = choice.toStdString();
         record["device_locked"] = true;
+        mappings_changed();
     }
     save_and_refresh();
 }
