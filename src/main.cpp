@@ -12,7 +12,54 @@
 #include "utils/console.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <QVariant>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a session bus address libdbus would look for the user's bus socket and, on
+// X11, launch a bus of its own that outlives the program. The address is settled here
+// once, for this process and the scripts it starts.
+void prevent_session_bus_autolaunch()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QFileInfo user_bus(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"));
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && user_bus.exists() && !user_bus.isFile()
+        && !user_bus.isDir())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(user_bus.filePath()));
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+int report_running_copy(const SingleInstance &instance, bool background)
+{
+    const qint64 pid = instance.running_pid();
+    if (pid == 0) {
+        print_line(QStringLiteral("[Controller] Cannot take the single-copy lock; not starting a second copy"));
+        return 1;
+    }
+    // A start at login finding a copy already running leaves its window alone.
+    if (background) {
+        print_line(QStringLiteral("[Controller] Already running (process %1)").arg(pid));
+        return 0;
+    }
+    if (instance.ask_running_to_show() == SingleInstance::Answer::Shown) {
+        print_line(QStringLiteral("[Controller] Already running (process %1): showing its window").arg(pid));
+        return 0;
+    }
+    print_line(QStringLiteral("[Controller] Already running (process %1), but it did not answer; "
+                              "not starting a second copy")
+                   .arg(pid));
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,6 +74,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "qt.qpa.fonts.warning=false");
 
+    prevent_session_bus_autolaunch();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QGuiApplication::setDesktopFileName(QLatin1String(APPLICATION_ID));
@@ -35,22 +84,14 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SingleInstance instance;
-    // A copy still busy starting may not answer in time; it still must not get a twin.
-    if (!instance.claim() && instance.running_elsewhere()) {
-        // A start at login finding a copy already running leaves its window alone.
-        if (options.background) {
-            print_line(QStringLiteral("[Controller] Already running"));
-            return 0;
-        }
-        instance.ask_running_to_show();
-        print_line(QStringLiteral("[Controller] Already running: showing its window"));
-        return 0;
-    }
-
-    // A terminal's Ctrl+C or a logout quits the ordinary way, so shutdown runs.
+    // A terminal's Ctrl+C, a logout or a closed terminal quits the program's own way, so
+    // shutdown runs; before the event loop runs they end the process at once.
     QuitSignalNotifier quit_signals;
-    QObject::connect(&quit_signals, &QuitSignalNotifier::quit_requested, &app, [] { QCoreApplication::quit(); });
+    quit_signals.end_process_until_loop_runs();
+
+    SingleInstance instance;
+    if (!instance.claim())
+        return report_running_copy(instance, options.background);
 
     ColorSchemeWatcher color_scheme;
     QObject::connect(&color_scheme, &ColorSchemeWatcher::color_scheme_changed, &app, handle_theme_change);
@@ -58,6 +99,11 @@ int main(int argc, char *argv[])
 
     AppController controller(&app);
     app.setProperty(CONTROLLER_PROPERTY, QVariant::fromValue<QObject *>(&controller));
+    QObject::connect(&quit_signals, &QuitSignalNotifier::quit_requested, &controller,
+                     &AppController::quit_on_signal);
+    // A logout may not wait for an answer; the editors are kept as drafts meanwhile.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &controller, &AppController::save_drafts);
+    controller.save_drafts_at_abrupt_exit();
     GlobalQuitInterceptor quit_interceptor(&controller);
     app.installEventFilter(&quit_interceptor);
     // Starting the program again is an explicit wish to see the window, editors or not.
@@ -67,7 +113,13 @@ int main(int argc, char *argv[])
     // In the background the tray icon is all there is until the window is asked for.
     if (!options.background)
         controller.window->show();
+    QTimer::singleShot(0, &controller, &AppController::offer_drafts);
     const int code = QApplication::exec();
     app.setProperty(CONTROLLER_PROPERTY, QVariant());
-    return code;
+    instance.release();
+    // Shutdown has ended the scripts and given the MIDI service its bounded time. A thread
+    // still inside a MIDI call of a hung service, or a script thread collecting its killed
+    // child, must neither delay the end nor meet destructors pulling memory from under it.
+    std::fflush(stdout);
+    std::_Exit(code);
 }

@@ -8,6 +8,7 @@
 #include "support/modal_answerer.h"
 #include "support/test_controller.h"
 #include "support/test_support.h"
+#include "app/drafts.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
 #include "utils/console.h"
@@ -17,6 +18,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -33,12 +36,14 @@ public:
     bool has_open_editors() const override { return editors_open; }
     bool main_window_hidden_or_minimised() const override { return window_hidden; }
     void request_quit() override { ++*quit_requests; }
+    void quit_now() override { ++*quits; }
     void restore_window() override { ++*restores; }
 
     bool editors_open = false;
     bool window_hidden = false;
     // Outside the object, so a call after its death would still be seen.
     int *quit_requests = nullptr;
+    int *quits = nullptr;
     int *restores = nullptr;
 };
 
@@ -126,12 +131,18 @@ private slots:
     void restore();
     void quit_ends_the_event_loop_data();
     void quit_ends_the_event_loop();
+    void quit_that_cannot_ask_keeps_drafts_data();
+    void quit_that_cannot_ask_keeps_drafts();
+    void drafts_round_trip_data();
+    void drafts_round_trip();
+    void draft_goes_back_to_its_mapping_only_when_unchanged();
 
 private:
     std::unique_ptr<AppController> controller_with_two_new_editors();
     void trigger(const QString &source, AppController &controller);
 
     int quit_requests_ = 0;
+    int quits_ = 0;
     int restores_ = 0;
     std::unique_ptr<TempHome> home_;
     std::unique_ptr<FakeScriptTools> tools_;
@@ -142,6 +153,7 @@ void TestQuit::init()
 {
     qApp->setProperty(ALLOW_QUIT_PROPERTY, QVariant());
     quit_requests_ = 0;
+    quits_ = 0;
     restores_ = 0;
     home_ = std::make_unique<TempHome>();
     tools_ = std::make_unique<FakeScriptTools>();
@@ -203,21 +215,24 @@ void TestQuit::decisions_data()
     QTest::addColumn<bool>("window_hidden");
     QTest::addColumn<bool>("swallowed");
     QTest::addColumn<int>("quit_requests");
+    QTest::addColumn<int>("quits");
     QTest::addColumn<int>("restores");
 
+    // A quit that goes ahead is taken over: the toolkit's own would stop at a window
+    // that refuses to close.
     const int quit = QEvent::Quit;
     const int activate = QEvent::ApplicationActivate;
-    QTest::newRow("quit, no editor: goes ahead unasked") << quit << false << false << true << false << 0 << 0;
-    QTest::newRow("quit, editors open: swallowed and asked") << quit << false << true << false << true << 1 << 0;
-    QTest::newRow("quit, editors open, window hidden: asked") << quit << false << true << true << true << 1 << 0;
-    QTest::newRow("quit after the decision: passes") << quit << true << true << false << false << 0 << 0;
-    QTest::newRow("quit allowed, no editor: passes") << quit << true << false << false << false << 0 << 0;
-    QTest::newRow("activate, window hidden: restored") << activate << false << false << true << false << 0 << 1;
-    QTest::newRow("activate, window hidden, editor open: left") << activate << false << true << true << false << 0 << 0;
-    QTest::newRow("activate, window showing: left") << activate << false << false << false << false << 0 << 0;
-    QTest::newRow("activate, window showing, editor open: left") << activate << false << true << false << false << 0 << 0;
-    QTest::newRow("other event: ignored") << int(QEvent::Close) << false << true << true << false << 0 << 0;
-    QTest::newRow("deactivate: ignored") << int(QEvent::ApplicationDeactivate) << false << false << true << false << 0 << 0;
+    QTest::newRow("quit, no editor: goes ahead unasked") << quit << false << false << true << true << 0 << 1 << 0;
+    QTest::newRow("quit, editors open: swallowed and asked") << quit << false << true << false << true << 1 << 0 << 0;
+    QTest::newRow("quit, editors open, window hidden: asked") << quit << false << true << true << true << 1 << 0 << 0;
+    QTest::newRow("quit after the decision: goes ahead") << quit << true << true << false << true << 0 << 1 << 0;
+    QTest::newRow("quit allowed, no editor: goes ahead") << quit << true << false << false << true << 0 << 1 << 0;
+    QTest::newRow("activate, window hidden: restored") << activate << false << false << true << false << 0 << 0 << 1;
+    QTest::newRow("activate, window hidden, editor open: left") << activate << false << true << true << false << 0 << 0 << 0;
+    QTest::newRow("activate, window showing: left") << activate << false << false << false << false << 0 << 0 << 0;
+    QTest::newRow("activate, window showing, editor open: left") << activate << false << true << false << false << 0 << 0 << 0;
+    QTest::newRow("other event: ignored") << int(QEvent::Close) << false << true << true << false << 0 << 0 << 0;
+    QTest::newRow("deactivate: ignored") << int(QEvent::ApplicationDeactivate) << false << false << true << false << 0 << 0 << 0;
 }
 
 void TestQuit::decisions()
@@ -228,6 +243,7 @@ void TestQuit::decisions()
     QFETCH(bool, window_hidden);
     QFETCH(bool, swallowed);
     QFETCH(int, quit_requests);
+    QFETCH(int, quits);
     QFETCH(int, restores);
 
     if (allow_quit)
@@ -236,6 +252,7 @@ void TestQuit::decisions()
     ctrl.editors_open = editors_open;
     ctrl.window_hidden = window_hidden;
     ctrl.quit_requests = &quit_requests_;
+    ctrl.quits = &quits_;
     ctrl.restores = &restores_;
     GlobalQuitInterceptor interceptor(&ctrl);
 
@@ -247,6 +264,7 @@ void TestQuit::decisions()
 
     QCoreApplication::processEvents();
     QCOMPARE(quit_requests_, quit_requests);
+    QCOMPARE(quits_, quits);
     QCOMPARE(restores_, restores);
 }
 
@@ -256,6 +274,7 @@ void TestQuit::deferred_call_dies_with_controller()
     ctrl->editors_open = true;
     ctrl->window_hidden = true;
     ctrl->quit_requests = &quit_requests_;
+    ctrl->quits = &quits_;
     ctrl->restores = &restores_;
     GlobalQuitInterceptor interceptor(ctrl);
     QEvent quit(QEvent::Quit);
@@ -270,6 +289,7 @@ void TestQuit::swallowed_quit_never_reaches_the_application()
     FakeController ctrl;
     ctrl.editors_open = true;
     ctrl.quit_requests = &quit_requests_;
+    ctrl.quits = &quits_;
     ctrl.restores = &restores_;
     GlobalQuitInterceptor interceptor(&ctrl);
     qApp->installEventFilter(&interceptor);
@@ -455,7 +475,7 @@ void TestQuit::quit_ends_the_event_loop()
     qApp->installEventFilter(&interceptor);
     QuitSignalNotifier quit_signals;
     QVERIFY(quit_signals.is_active());
-    connect(&quit_signals, &QuitSignalNotifier::quit_requested, qApp, [] { QCoreApplication::quit(); });
+    connect(&quit_signals, &QuitSignalNotifier::quit_requested, controller.get(), &AppController::quit_on_signal);
     QStringList printed;
     set_line_sink([&printed](const QString &line) { printed << line; });
 
@@ -489,6 +509,145 @@ void TestQuit::quit_ends_the_event_loop()
     }
     if (editors && answer == QMessageBox::Save)
         QCOMPARE(stored_names(), (QStringList{"Existing", "First", "Second"}));
+}
+
+void TestQuit::quit_that_cannot_ask_keeps_drafts_data()
+{
+    QTest::addColumn<QList<int>>("signal_numbers");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("second SIGTERM while asking") << QList<int>{SIGTERM, SIGTERM} << true;
+    QTest::newRow("SIGINT while asking") << QList<int>{SIGTERM, SIGINT} << true;
+    QTest::newRow("SIGHUP: no question") << QList<int>{SIGHUP} << false;
+}
+
+// Nothing typed is lost when the program cannot wait for an answer: the editors are
+// kept as drafts and the program ends.
+void TestQuit::quit_that_cannot_ask_keeps_drafts()
+{
+    QFETCH(QList<int>, signal_numbers);
+    QFETCH(bool, asked);
+
+    auto controller = controller_with_two_new_editors();
+    const QByteArray before = profile_bytes();
+    QuitSignalNotifier quit_signals;
+    connect(&quit_signals, &QuitSignalNotifier::quit_requested, controller.get(), &AppController::quit_on_signal);
+    bool question_seen = false;
+    // The question stays open; the next signal arrives while it is shown.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, controller.get(), [&] {
+        if (!question_seen && qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            question_seen = true;
+            std::raise(signal_numbers.value(1));
+        }
+    });
+    watch.start(10);
+    QTimer::singleShot(30000, controller.get(), [] { QCoreApplication::exit(HUNG); });
+    QTimer::singleShot(0, controller.get(), [&] { std::raise(signal_numbers.value(0)); });
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(question_seen, asked);
+    QVERIFY(quit_allowed());
+    QCOMPARE(profile_bytes(), before);
+    QFile drafts(DRAFTS_PATH());
+    QVERIFY(drafts.exists());
+    QCOMPARE(drafts.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+             QFileDevice::Permissions());
+    const Json kept = load_drafts_file();
+    QCOMPARE(kept.size(), std::size_t(2));
+    QCOMPARE(kept[0]["record"]["name"], Json("First"));
+    QCOMPARE(kept[1]["record"]["name"], Json("Second"));
+    QCOMPARE(kept[1]["trigger_text"], Json("37"));
+    QVERIFY(kept[0]["original"].is_null());
+}
+
+void TestQuit::drafts_round_trip_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("editors");
+    QTest::addColumn<bool>("file_kept");
+
+    QTest::newRow("reopen") << "Reopen" << 2 << false;
+    QTest::newRow("discard") << "Discard" << 0 << false;
+    QTest::newRow("ask again next time") << "Ask Again Next Time" << 0 << true;
+    QTest::newRow("escape asks again next time") << "Escape" << 0 << true;
+}
+
+void TestQuit::drafts_round_trip()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, editors);
+    QFETCH(bool, file_kept);
+
+    {
+        auto before = controller_with_two_new_editors();
+        editors_of(*before)[1]->trigger_input->setText(QStringLiteral("3x"));
+        editors_of(*before)[1]->script_input->setPlainText(QStringLiteral("say \"typed\""));
+        before->save_drafts();
+    }
+    QVERIFY(QFile::exists(DRAFTS_PATH()));
+
+    auto controller = make_test_controller(midi_system_);
+    QString question;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        question = box->windowTitle() + QLatin1Char('|') + box->text();
+        if (answer == "Escape") {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons())
+            if (button->text().remove(QLatin1Char('&')) == answer)
+                button->click();
+    });
+    controller->offer_drafts();
+    QVERIFY(answerer.answered());
+    QCOMPARE(question, QStringLiteral("Unsaved Mappings Found|Korvane ended while 2 mapping editor(s) were open. "
+                                      "Reopen what was typed in them?"));
+    QCOMPARE(QFile::exists(DRAFTS_PATH()), file_kept);
+    const QList<MappingEditorDialog *> reopened = editors_of(*controller);
+    QCOMPARE(reopened.size(), editors);
+    if (editors == 2) {
+        QCOMPARE(reopened[0]->name_input->text(), QStringLiteral("First"));
+        QCOMPARE(reopened[1]->name_input->text(), QStringLiteral("Second"));
+        QCOMPARE(reopened[1]->trigger_input->text(), QStringLiteral("3x"));
+        QCOMPARE(reopened[1]->script_input->toPlainText(), QStringLiteral("say \"typed\""));
+        QVERIFY(reopened[0]->isVisible());
+        // Saving a reopened draft of a new mapping adds it.
+        reopened[0]->accept();
+        QCOMPARE(stored_names(), (QStringList{"Existing", "First"}));
+    }
+}
+
+void TestQuit::draft_goes_back_to_its_mapping_only_when_unchanged()
+{
+    write_profile(Json{{"mappings", Json::array({Json{{"name", "Kept"}, {"type", "NOTE ON"}, {"trigger", 1}, {"script", "beep"}},
+                                                 Json{{"name", "Changed"}, {"type", "NOTE ON"}, {"trigger", 2}, {"script", "beep"}}})}});
+    {
+        auto before = make_test_controller(midi_system_);
+        before->edit_mapping(0);
+        before->edit_mapping(1);
+        editors_of(*before)[0]->name_input->setText(QStringLiteral("Kept, edited"));
+        editors_of(*before)[1]->name_input->setText(QStringLiteral("Changed, edited"));
+        before->save_drafts();
+    }
+    // The second mapping changed on disk after the drafts were kept.
+    write_profile(Json{{"mappings", Json::array({Json{{"name", "Kept"}, {"type", "NOTE ON"}, {"trigger", 1}, {"script", "beep"}},
+                                                 Json{{"name", "Changed later"}, {"type", "NOTE ON"}, {"trigger", 2}, {"script", "beep"}}})}});
+    auto controller = make_test_controller(midi_system_);
+    ModalAnswerer answerer([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == QStringLiteral("Reopen"))
+                button->click();
+    });
+    controller->offer_drafts();
+    QVERIFY(answerer.answered());
+    const QList<MappingEditorDialog *> reopened = editors_of(*controller);
+    QCOMPARE(reopened.size(), 2);
+    reopened[0]->accept();
+    reopened[1]->accept();
+    QCOMPARE(stored_names(), (QStringList{"Kept, edited", "Changed later", "Changed, edited"}));
 }
 
 QTEST_MAIN(TestQuit)

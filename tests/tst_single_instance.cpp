@@ -1,86 +1,139 @@
 #include "app/single_instance.h"
-#include "support/private_session_bus.h"
 
-#include <QDBusConnection>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
+#include <sys/stat.h>
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanup();
     void second_start_brings_the_first_forward();
-    void name_is_free_again_once_the_first_ends();
+    void lock_is_free_again_once_the_first_ends();
+    void a_copy_that_does_not_answer_still_holds_the_lock();
+    void lock_of_a_dead_copy_is_taken_over();
+    void socket_is_for_the_user_only();
     void nobody_running_means_no_answer();
-    void without_a_bus_every_start_runs();
-
-private:
-    QDBusConnection connection(const QString &name);
-
-    std::unique_ptr<PrivateSessionBus> bus_;
-    QStringList connections_;
+    void default_folder_is_private();
 };
-
-void TestSingleInstance::initTestCase()
-{
-    bus_ = std::make_unique<PrivateSessionBus>();
-    if (bus_->address().isEmpty())
-        QSKIP("dbus-daemon could not be started");
-}
-
-void TestSingleInstance::cleanup()
-{
-    for (const QString &name : std::as_const(connections_))
-        QDBusConnection::disconnectFromBus(name);
-    connections_.clear();
-}
-
-QDBusConnection TestSingleInstance::connection(const QString &name)
-{
-    connections_ << name;
-    return QDBusConnection::connectToBus(bus_->address(), name);
-}
 
 void TestSingleInstance::second_start_brings_the_first_forward()
 {
-    SingleInstance first(connection("first"));
+    QTemporaryDir folder;
+    SingleInstance first(folder.path());
     QVERIFY(first.claim());
     QSignalSpy activations(&first, &SingleInstance::activation_requested);
 
-    SingleInstance second(connection("second"));
+    SingleInstance second(folder.path());
     QVERIFY(!second.claim());
-    QVERIFY(second.running_elsewhere());
-    QVERIFY(!first.running_elsewhere());
-    QVERIFY(second.ask_running_to_show());
-    QTRY_COMPARE(activations.count(), 1);
+    QCOMPARE(second.running_pid(), QCoreApplication::applicationPid());
+    // The answer needs the first copy's event loop, which a thread of this test stands in for.
+    SingleInstance::Answer answer = SingleInstance::Answer::NoAnswer;
+    QThread *asker = QThread::create([&] { answer = second.ask_running_to_show(10000); });
+    asker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 15000);
+    delete asker;
+    QCOMPARE(answer, SingleInstance::Answer::Shown);
+    QCOMPARE(activations.count(), 1);
 }
 
-void TestSingleInstance::name_is_free_again_once_the_first_ends()
+void TestSingleInstance::lock_is_free_again_once_the_first_ends()
 {
+    QTemporaryDir folder;
     {
-        SingleInstance first(connection("first"));
+        SingleInstance first(folder.path());
         QVERIFY(first.claim());
     }
-    SingleInstance later(connection("later"));
+    SingleInstance later(folder.path());
     QVERIFY(later.claim());
+}
+
+void TestSingleInstance::a_copy_that_does_not_answer_still_holds_the_lock()
+{
+    QTemporaryDir folder;
+    SingleInstance busy(folder.path());
+    QVERIFY(busy.claim());
+    SingleInstance second(folder.path());
+    QVERIFY(!second.claim());
+    // The first copy's event loop never runs here: it is busy, as during a long start.
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(second.ask_running_to_show(500), SingleInstance::Answer::NoAnswer);
+    QVERIFY(timer.elapsed() < 5000);
+}
+
+void TestSingleInstance::lock_of_a_dead_copy_is_taken_over()
+{
+    QTemporaryDir folder;
+    // A lock file naming a process that no longer exists, as a killed copy leaves it.
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    QVERIFY(gone.waitForStarted());
+    const qint64 dead_pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    const QString lock_path = folder.filePath(QStringLiteral("korvane.lock"));
+    QByteArray content;
+    {
+        QLockFile own(lock_path);
+        QVERIFY(own.tryLock(0));
+        QFile written(lock_path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        content = written.readAll();
+        own.unlock();
+    }
+    QList<QByteArray> lines = content.split('\n');
+    lines[0] = QByteArray::number(dead_pid);
+    QFile lock(lock_path);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(lines.join('\n'));
+    lock.close();
+    QFile socket(folder.filePath(QStringLiteral("korvane.socket")));
+    QVERIFY(socket.open(QIODevice::WriteOnly));
+    socket.close();
+
+    SingleInstance next(folder.path());
+    QVERIFY(next.claim());
+    SingleInstance second(folder.path());
+    QVERIFY(!second.claim());
+}
+
+void TestSingleInstance::socket_is_for_the_user_only()
+{
+    QTemporaryDir folder;
+    SingleInstance first(folder.path());
+    QVERIFY(first.claim());
+    struct stat socket_stat {};
+    QCOMPARE(::stat(QFile::encodeName(folder.filePath(QStringLiteral("korvane.socket"))).constData(), &socket_stat), 0);
+    QVERIFY(S_ISSOCK(socket_stat.st_mode));
+    QCOMPARE(socket_stat.st_mode & 077, 0u);
 }
 
 void TestSingleInstance::nobody_running_means_no_answer()
 {
-    SingleInstance lone(connection("lone"));
-    QVERIFY(!lone.running_elsewhere());
-    QVERIFY(!lone.ask_running_to_show());
+    QTemporaryDir folder;
+    const SingleInstance lone(folder.path());
+    QCOMPARE(lone.running_pid(), 0);
+    QCOMPARE(lone.ask_running_to_show(500), SingleInstance::Answer::NoAnswer);
 }
 
-void TestSingleInstance::without_a_bus_every_start_runs()
+void TestSingleInstance::default_folder_is_private()
 {
-    SingleInstance offline(QDBusConnection(QStringLiteral("never connected")));
-    QVERIFY(!offline.claim());
-    QVERIFY(!offline.running_elsewhere());
-    QVERIFY(!offline.ask_running_to_show());
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray old_runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QCOMPARE(SingleInstance::default_folder(), runtime.path());
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString fallback = SingleInstance::default_folder();
+    qputenv("XDG_RUNTIME_DIR", old_runtime);
+    QVERIFY(!fallback.isEmpty());
+    QCOMPARE(QFileInfo(fallback).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                 | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+             QFileDevice::Permissions());
 }
 
 QTEST_MAIN(TestSingleInstance)

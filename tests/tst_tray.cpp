@@ -25,6 +25,7 @@ public:
     bool has_open_editors() const override { return false; }
     bool main_window_hidden_or_minimised() const override { return true; }
     void request_quit() override { ++quit_requests; }
+    void quit_now() override {}
     void restore_window() override { ++restores; }
 
     int quit_requests = 0;

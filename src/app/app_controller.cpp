@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 #include "utils/applescript.h"
 #include "utils/console.h"
+#include "utils/script_stop.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 AppController::AppController(QApplication *application, const EngineFactory &make_engine)
     : app(application), profile(load_profile())
 {
+    allow_scripts();
     if (!profile.is_object())
         profile = default_profile();
     {
@@ -72,6 +74,8 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
 AppController::~AppController()
 {
     // The engine goes first: once it is gone no thread can reach the editors or the window.
+    if (_engine_abandoned)
+        static_cast<void>(midi.release());
     midi.reset();
     {
         QMutexLocker lock(&_dispatch_lock);
@@ -207,8 +211,3 @@ void AppController::refresh_mapping_list()
     window->render_mappings(mappings, validity_map);
 }
 
-void AppController::shutdown()
-{
-    print_line(QStringLiteral("[Controller] Graceful shutdown..."));
-    midi->shutdown();
-}

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,8 +64,22 @@ public:
     bool has_open_editors() const override;
     bool main_window_hidden_or_minimised() const override;
     void request_quit() override;
+    void quit_now() override;
     void restore_window() override;
     void show_about_dialog();
+
+    // Quits that cannot ask: open editors are kept as drafts first.
+    void quit_without_asking();
+    // SIGHUP, or a second SIGTERM or SIGINT while the quit question is open, cannot
+    // wait for an answer; a first SIGTERM or SIGINT asks like any quit.
+    void quit_on_signal(int signal_number);
+    // Writes every open editor's content to the drafts file; nothing when none is open.
+    void save_drafts();
+    // Keeps the open editors as drafts when the process ends without quitting the
+    // ordinary way (the display connection lost), until the controller is destroyed.
+    void save_drafts_at_abrupt_exit();
+    // Asks whether to reopen the drafts a previous run left behind.
+    void offer_drafts();
 
     QApplication *app;
     Json profile;
@@ -93,8 +108,16 @@ private:
     void _save_without_redraw();
     void _create_status_item();
     void _create_app_menu();
+    void _show_editor(std::optional<std::uint64_t> identity, const std::optional<Json> &record);
+    void _reopen_draft(const Json &draft);
+    // Stops the engine on a thread of its own; false when it did not finish in time.
+    bool _stop_engine(std::chrono::milliseconds limit);
     void _add_start_at_login();
-    void _quit_now();
 
     bool _asking_to_quit = false;
+    bool _signal_quit_pending = false;
+    bool _quitting = false;
+    bool _shut_down = false;
+    // An engine whose stop did not finish is still in use by that stop: never destroyed.
+    bool _engine_abandoned = false;
 };

@@ -59,6 +59,11 @@ void AppController::_open_editor(std::optional<int> index)
         record = mapping.record;
     }
 
+    _show_editor(identity, record);
+}
+
+void AppController::_show_editor(std::optional<std::uint64_t> identity, const std::optional<Json> &record)
+{
     auto *editor = new MappingEditorDialog(window, record, midi->get_connected_devices());
     editor->setWindowModality(Qt::NonModal);
     {

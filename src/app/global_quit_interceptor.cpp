@@ -2,7 +2,7 @@
 
 #include "app/quit_target.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QVariant>
@@ -26,14 +26,24 @@ bool GlobalQuitInterceptor::eventFilter(QObject *, QEvent *event)
     QuitTarget *ctrl = _ctrl;
     switch (event->type()) {
     case QEvent::Quit:
-        if (quit_allowed() || !ctrl->has_open_editors())
-            return false;
+        // The toolkit's own handling would first close every window, and gives up on
+        // the quit when one refuses: the main window only hides, and a tray host's
+        // icon is a window of its own. A quit that goes ahead takes the program's path.
+        if (quit_allowed() || !ctrl->has_open_editors()) {
+            ctrl->quit_now();
+            return true;
+        }
         // Asking here would run a nested loop inside the event's delivery.
         QTimer::singleShot(0, ctrl->quit_context(), [ctrl] { ctrl->request_quit(); });
         return true;
     case QEvent::ApplicationActivate:
         if (ctrl->main_window_hidden_or_minimised() && !ctrl->has_open_editors())
-            QTimer::singleShot(0, ctrl->quit_context(), [ctrl] { ctrl->restore_window(); });
+            QTimer::singleShot(0, ctrl->quit_context(), [ctrl] {
+                // A click on the tray icon opens its menu, which activates the program
+                // too: that menu is what the user asked for, not the window.
+                if (!QApplication::activePopupWidget())
+                    ctrl->restore_window();
+            });
         return false;
     default:
         return false;

@@ -2,6 +2,9 @@
 
 #include <QSocketNotifier>
 
+#include <QTimer>
+
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -10,13 +13,21 @@
 
 namespace {
 
-constexpr int HANDLED_SIGNALS[] = {SIGINT, SIGTERM};
+constexpr int HANDLED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+// False while signals should still have their default effect.
+std::atomic<bool> delivering{true};
 
 // [0] is read on the main thread, [1] is written by the handler.
 int socket_pair[2] = {-1, -1};
 
 void on_signal(int signal_number)
 {
+    if (!delivering) {
+        ::signal(signal_number, SIG_DFL);
+        ::raise(signal_number);
+        return;
+    }
     const int saved_errno = errno;
     const auto byte = static_cast<unsigned char>(signal_number);
     // Only async-signal-safe calls here; a full socket just drops a repeat.
@@ -75,6 +86,12 @@ QuitSignalNotifier::~QuitSignalNotifier()
         ::sigaction(signal_number, &action, nullptr);
     delete notifier_;
     close_pair();
+}
+
+void QuitSignalNotifier::end_process_until_loop_runs()
+{
+    delivering = false;
+    QTimer::singleShot(0, this, [] { delivering = true; });
 }
 
 void QuitSignalNotifier::_on_readable()

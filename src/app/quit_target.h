@@ -14,5 +14,7 @@ public:
     virtual bool main_window_hidden_or_minimised() const = 0;
 
     virtual void request_quit() = 0;
+    // Ends the event loop at once, whatever windows would say to being closed.
+    virtual void quit_now() = 0;
     virtual void restore_window() = 0;
 };

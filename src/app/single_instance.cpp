@@ -1,59 +1,113 @@
 #include "app/single_instance.h"
 
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
 
 namespace {
 
-// A copy that hangs must not keep a new start waiting for long.
-constexpr int CALL_TIMEOUT_MS = 3000;
+const QByteArray SHOW_REQUEST = "show\n";
+const QByteArray SHOWN_REPLY = "shown\n";
 
-}
+} // namespace
 
-SingleInstance::SingleInstance(const QDBusConnection &bus, const QString &service)
-    : bus_(bus), service_(service)
+SingleInstance::SingleInstance(const QString &folder)
+    : lock_path_(QDir(folder).filePath(QStringLiteral("korvane.lock"))),
+      socket_path_(QDir(folder).filePath(QStringLiteral("korvane.socket"))),
+      lock_(std::make_unique<QLockFile>(lock_path_))
 {
+    // Only a dead owner frees the lock, never its age: a copy may run for months.
+    lock_->setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (!claimed_)
-        return;
-    bus_.unregisterObject(QString::fromLatin1(PATH));
-    bus_.unregisterService(service_);
+    release();
+}
+
+QString SingleInstance::default_folder()
+{
+    // Qt checks XDG_RUNTIME_DIR's owner and mode, and without it makes a folder of the
+    // user's own under the temporary folder.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QDir::tempPath() : folder;
 }
 
 bool SingleInstance::claim()
 {
     if (claimed_)
         return true;
-    if (!bus_.isConnected() || !bus_.registerService(service_))
+    if (!lock_->tryLock(0))
         return false;
-    if (!bus_.registerObject(QString::fromLatin1(PATH), this, QDBusConnection::ExportScriptableSlots)) {
-        bus_.unregisterService(service_);
-        return false;
-    }
     claimed_ = true;
+    // The lock is ours, so a socket left at this path is a dead copy's.
+    QLocalServer::removeServer(socket_path_);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::_on_new_connection);
+    // Without the socket the program still runs alone; it only cannot be called forward.
+    server_->listen(socket_path_);
     return true;
 }
 
-bool SingleInstance::running_elsewhere() const
+qint64 SingleInstance::running_pid() const
 {
-    if (claimed_ || !bus_.isConnected() || !bus_.interface())
-        return false;
-    return bus_.interface()->isServiceRegistered(service_).value();
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock_->getLockInfo(&pid, &host, &application) ? pid : 0;
 }
 
-bool SingleInstance::ask_running_to_show() const
+SingleInstance::Answer SingleInstance::ask_running_to_show(int timeout_ms) const
 {
-    if (!bus_.isConnected())
-        return false;
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        service_, QString::fromLatin1(PATH), QString::fromLatin1(SERVICE), QStringLiteral("Activate"));
-    return bus_.call(call, QDBus::BlockWithGui, CALL_TIMEOUT_MS).type() == QDBusMessage::ReplyMessage;
+    const QDeadlineTimer deadline(timeout_ms);
+    QLocalSocket socket;
+    socket.connectToServer(socket_path_);
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+        return Answer::NoAnswer;
+    socket.write(SHOW_REQUEST);
+    if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+        return Answer::NoAnswer;
+    QByteArray reply;
+    while (!reply.contains('\n') && !deadline.hasExpired()) {
+        if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            break;
+        reply += socket.readAll();
+    }
+    return reply == SHOWN_REPLY ? Answer::Shown : Answer::NoAnswer;
 }
 
-void SingleInstance::Activate()
+void SingleInstance::release()
 {
-    emit activation_requested();
+    if (server_) {
+        server_->close();
+        delete server_;
+        server_ = nullptr;
+    }
+    if (claimed_) {
+        lock_->unlock();
+        claimed_ = false;
+    }
+}
+
+void SingleInstance::_on_new_connection()
+{
+    while (QLocalSocket *connection = server_->nextPendingConnection()) {
+        connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
+        QPointer<QLocalSocket> guarded(connection);
+        const auto serve = [this, guarded] {
+            if (!guarded || !guarded->canReadLine())
+                return;
+            if (guarded->readLine() == SHOW_REQUEST) {
+                emit activation_requested();
+                guarded->write(SHOWN_REPLY);
+            }
+            guarded->disconnectFromServer();
+        };
+        connect(connection, &QLocalSocket::readyRead, this, serve);
+        serve();
+    }
 }

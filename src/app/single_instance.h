@@ -1,40 +1,51 @@
 #pragma once
 
-#include <QDBusConnection>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 
-// Starting the program again while it runs brings the running one's window forward,
-// as a click on its Dock icon does on macOS; on a desktop without a tray host this is
-// the way back to a hidden window. It also keeps two copies from running every
-// script twice. Without a session bus every start runs on its own.
+#include <memory>
+
+class QLocalServer;
+
+// One copy per user: a lock file in the user's runtime folder decides which process is
+// the program, with or without a session bus. Starting the program again while it runs
+// brings the running one's window forward through a local socket that only this user
+// can reach (the way back to a hidden window on a desktop without a tray host), and two
+// copies never run every script twice nor overwrite each other's saves.
 class SingleInstance : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "io.github.korvane.Korvane")
 public:
-    static constexpr char SERVICE[] = "io.github.korvane.Korvane";
-    static constexpr char PATH[] = "/io/github/korvane/Korvane";
+    enum class Answer { Shown, NoAnswer };
 
-    explicit SingleInstance(const QDBusConnection &bus = QDBusConnection::sessionBus(),
-                            const QString &service = QString::fromLatin1(SERVICE));
+    // `folder` holds the lock and the socket; by default the user's runtime folder
+    // (XDG_RUNTIME_DIR, or a private folder of Qt's making when that is unset).
+    explicit SingleInstance(const QString &folder = default_folder());
     ~SingleInstance() override;
 
-    // True when this process now answers for the program; false when another copy does
-    // or there is no bus.
-    bool claim();
-    // True when another live copy holds the name, even one too busy to answer yet.
-    bool running_elsewhere() const;
-    // Asks the copy that answers to show its window; true when it did.
-    bool ask_running_to_show() const;
+    static QString default_folder();
 
-public slots:
-    Q_SCRIPTABLE void Activate();
+    // True when this process now is the program; false when another copy holds the lock
+    // (or the lock cannot be taken at all).
+    bool claim();
+    // The process that holds the lock; 0 when unknown.
+    qint64 running_pid() const;
+    // Asks the copy that holds the lock to show its window, waiting at most timeout_ms.
+    Answer ask_running_to_show(int timeout_ms = DEFAULT_TIMEOUT_MS) const;
+    // Gives up the lock and the socket now, ahead of the destructor.
+    void release();
+
+    static constexpr int DEFAULT_TIMEOUT_MS = 3000;
 
 signals:
     void activation_requested();
 
 private:
-    QDBusConnection bus_;
-    QString service_;
+    void _on_new_connection();
+
+    QString lock_path_;
+    QString socket_path_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer *server_ = nullptr;
     bool claimed_ = false;
 };

@@ -22,6 +22,16 @@ TriggerDispatch::~TriggerDispatch()
     _value_workers->wait_for_none();
 }
 
+bool TriggerDispatch::stop_dispatch(std::chrono::milliseconds limit)
+{
+    {
+        QMutexLocker lock(&_dispatch_lock);
+        _stopped = true;
+        _cc_pending.clear();
+    }
+    return _value_workers->wait_for_none(limit);
+}
+
 void TriggerDispatch::mappings_changed()
 {
     _table.compile(mappings);
@@ -35,6 +45,8 @@ void TriggerDispatch::handle_midi_input(int status, int note, int velocity, cons
     const int channel = message_channel(status);
 
     QMutexLocker lock(&_dispatch_lock);
+    if (_stopped)
+        return;
     for (const OpenDialog &open : open_dialogs) {
         if (open.dialog && open.dialog->is_learning()) {
             if (kind != TriggerKind::None)
@@ -88,7 +100,7 @@ void TriggerDispatch::_value_worker(ValueKey key, QString script)
         {
             QMutexLocker lock(&_dispatch_lock);
             std::optional<int> &pending = _cc_pending[key];
-            if (!pending) {
+            if (!pending || _stopped) {
                 _cc_locks[key] = false;
                 return;
             }

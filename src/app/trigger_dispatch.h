@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,6 +47,10 @@ public:
     void handle_midi_input(int status, int note, int velocity, const QString &timestamp,
                            const QString &device_name);
 
+    // Quitting: pending Control Change values are dropped and nothing runs any more.
+    // Then waits up to `limit` for the value workers; false when some still run.
+    bool stop_dispatch(std::chrono::milliseconds limit);
+
     // Rebuilds what the dispatch matches against from `mappings`. Call it, holding
     // _dispatch_lock, after every change of the list or of a record in it.
     void mappings_changed();
@@ -68,6 +74,7 @@ private:
     void _pass_value(const DispatchEntry &entry, int controller, int value);
     void _value_worker(ValueKey key, QString script);
 
+    std::atomic<bool> _stopped{false};
     DispatchTable _table;
     std::shared_ptr<ThreadCount> _value_workers = std::make_shared<ThreadCount>();
 };

@@ -37,8 +37,11 @@ MIDIEngine::~MIDIEngine()
 {
     if (_running)
         shutdown();
+    // Bounded: a thread stuck in a call to a MIDI service that hangs (a stopped JACK
+    // server) must not keep the program from ending.
     std::unique_lock<std::mutex> hold(_threads_mutex);
-    _threads_changed.wait(hold, [this] { return _live_threads == 0; });
+    if (!_threads_changed.wait_for(hold, _options.shutdown_wait, [this] { return _live_threads == 0; }))
+        _print(QStringLiteral("[MIDI] A MIDI thread did not end in time; not waiting for it."));
 }
 
 void MIDIEngine::_print(const QString &line) const

@@ -49,7 +49,8 @@ struct MidiEngineOptions {
 class MIDIEngine {
 public:
     explicit MIDIEngine(MidiEngineOptions options = {});
-    // Shuts down if still running, then waits for every thread the engine started.
+    // Shuts down if still running, then waits for every thread the engine started, at
+    // most `shutdown_wait`.
     ~MIDIEngine();
     MIDIEngine(const MIDIEngine &) = delete;
     MIDIEngine &operator=(const MIDIEngine &) = delete;

@@ -599,6 +599,11 @@ void MappingEditorDialog::flash_shortcut_success()
 
 bool MappingEditorDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // While recording, a key that is also a shortcut (Ctrl+Q quits) is recorded instead.
+    if (is_recording && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
     if (!is_recording || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
 

@@ -1,6 +1,7 @@
 #include "utils/child_process.h"
 
 #include "platform/cloexec_pipe.h"
+#include "utils/script_stop.h"
 
 #include <QFile>
 
@@ -217,6 +218,18 @@ bool wait_for_exit(pid_t pid, Clock::time_point deadline, int *status)
     }
 }
 
+// Untracks the child once it has been collected, on every way out.
+class ScriptChildTracking {
+public:
+    explicit ScriptChildTracking(pid_t pid) : pid_(pid) {}
+    ~ScriptChildTracking() { untrack_script_child(pid_); }
+    ScriptChildTracking(const ScriptChildTracking &) = delete;
+    ScriptChildTracking &operator=(const ScriptChildTracking &) = delete;
+
+private:
+    pid_t pid_;
+};
+
 class WaitpidExit : public ChildExit {
 public:
     explicit WaitpidExit(pid_t pid) : _pid(pid) {}
@@ -244,6 +257,10 @@ void kill_running_children()
 ChildRun run_child_process(const QString &program, const QStringList &arguments, std::chrono::milliseconds limit)
 {
     ChildRun run;
+    if (scripts_ended()) {
+        run.error = QStringLiteral("the program is quitting");
+        return run;
+    }
     int output_pipe[2];
     int error_pipe[2];
     if (!open_cloexec_pipe(output_pipe)) {
@@ -267,6 +284,17 @@ ChildRun run_child_process(const QString &program, const QStringList &arguments,
         run.error = QStringLiteral("cannot start %1: %2").arg(program, system_message(spawn_error));
         return run;
     }
+    // Quitting may have begun while the child was being started.
+    if (!track_script_child(pid)) {
+        ::kill(-pid, SIGKILL);
+        int status = 0;
+        collect(pid, 0, &status);
+        close_fd(output_pipe[0]);
+        close_fd(error_pipe[0]);
+        run.error = QStringLiteral("the program is quitting");
+        return run;
+    }
+    const ScriptChildTracking tracking(pid);
 
     WaitpidExit exit(pid);
     return watch_child(pid, output_pipe[0], error_pipe[0], limit, exit);

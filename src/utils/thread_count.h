@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -11,6 +12,8 @@ public:
     void started();
     void finished();
     void wait_for_none();
+    // False when some are still running once `limit` has passed.
+    bool wait_for_none(std::chrono::milliseconds limit);
 
 private:
     std::mutex mutex_;

@@ -28,6 +28,8 @@ public:
 
     bool running() const;
     QString name() const { return _name; }
+    // The server's process, for tests that stop it (SIGSTOP) to play a hung server.
+    qint64 pid() const { return _process.processId(); }
     // Why start() failed, with what jackd printed.
     QString error() const { return _error; }
     // Everything jackd has printed so far.
