@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QVariant>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -120,6 +119,6 @@ int main(int argc, char *argv[])
     // Shutdown has ended the scripts and given the MIDI service its bounded time. A thread
     // still inside a MIDI call of a hung service, or a script thread collecting its killed
     // child, must neither delay the end nor meet destructors pulling memory from under it.
-    std::fflush(stdout);
+    flush_printed_lines(std::chrono::milliseconds(300));
     std::_Exit(code);
 }

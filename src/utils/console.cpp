@@ -16,7 +16,7 @@ namespace {
 // About a screenful of seconds of the busiest output the program makes.
 constexpr std::size_t MAX_QUEUED_BYTES = 1 << 20;
 // How long the program's exit waits for queued lines to reach the output.
-constexpr auto EXIT_FLUSH_LIMIT = std::chrono::seconds(2);
+constexpr auto EXIT_FLUSH_LIMIT = std::chrono::milliseconds(2000);
 
 class LineWriter {
 public:
@@ -36,10 +36,10 @@ public:
         _changed.notify_all();
     }
 
-    void flush_for_exit()
+    void flush(std::chrono::milliseconds limit)
     {
         std::unique_lock<std::mutex> hold(_mutex);
-        _changed.wait_for(hold, EXIT_FLUSH_LIMIT, [this] { return _lines.empty() && !_writing; });
+        _changed.wait_for(hold, limit, [this] { return _lines.empty() && !_writing; });
     }
 
 private:
@@ -48,7 +48,7 @@ private:
         try {
             std::thread([this] { _run(); }).detach();
             _started = true;
-            std::atexit([] { writer().flush_for_exit(); });
+            std::atexit([] { writer().flush(EXIT_FLUSH_LIMIT); });
         } catch (const std::exception &) {
             // No thread: lines wait in the queue, and the next line tries again.
         }
@@ -126,4 +126,9 @@ void set_line_sink(LineSink sink)
 {
     std::lock_guard<std::mutex> guard(sink_mutex());
     current_sink() = std::move(sink);
+}
+
+void flush_printed_lines(std::chrono::milliseconds limit)
+{
+    LineWriter::writer().flush(limit);
 }

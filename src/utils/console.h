@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 // Prints one tagged line to standard output in one piece, so lines from several
@@ -9,6 +10,10 @@
 // for a writer thread, and when the output stops taking them and the queue is full,
 // new lines are dropped and their number printed once the output moves again.
 void print_line(const QString &line);
+
+// Waits, at most `limit`, until the queued lines have reached the output: for an exit
+// that skips the atexit handlers.
+void flush_printed_lines(std::chrono::milliseconds limit);
 
 // Tests catch the printed lines here, on the printing thread; an empty sink restores
 // standard output.
