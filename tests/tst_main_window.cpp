@@ -1,6 +1,7 @@
 #include "ui/elided_label.h"
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
+#include "ui/mapping_list_builder.h"
 #include "ui/midi_led.h"
 #include "ui/monitor_event_card.h"
 #include "ui/styles.h"
@@ -38,6 +39,10 @@ private slots:
     void clear_log_then_one_event();
     void render_mappings_marks_invalid();
     void render_mappings_survives_bad_records();
+    void long_list_is_built_in_slices();
+    void newer_render_replaces_a_build_in_progress();
+    void late_validity_reaches_built_and_unbuilt_cards();
+    void rows_in_view_are_built_first();
     void card_signals_carry_index_data();
     void card_signals_carry_index();
     void scroll_position_kept_on_redraw_data();
@@ -282,6 +287,103 @@ void TestMainWindow::render_mappings_marks_invalid()
     window.render_mappings(sample_mappings(2));
     QCOMPARE(window.mapping_list->count(), 2);
     QVERIFY(card_at(window, 0)->warning_label == nullptr);
+}
+
+int built_cards(MainWindow &window)
+{
+    int built = 0;
+    for (int row = 0; row < window.mapping_list->count(); ++row)
+        built += card_at(window, row) ? 1 : 0;
+    return built;
+}
+
+// The whole list is there at once; the cards follow over later turns of the event loop,
+// in list order, each wired to its own position.
+void TestMainWindow::long_list_is_built_in_slices()
+{
+    MainWindow window;
+    window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
+    QSignalSpy built(window.mapping_builder, &MappingListBuilder::built);
+    QSignalSpy edits(&window, &MainWindow::edit_mapping_requested);
+    window.render_mappings(sample_mappings(300), {{299, false}});
+    QCOMPARE(window.mapping_list->count(), 300);
+    QVERIFY(!window.mapping_builder->finished());
+    QVERIFY(built_cards(window) >= MappingListBuilder::FIRST_SLICE_CARDS);
+    QVERIFY(built_cards(window) < 300);
+    QVERIFY(built.isEmpty());
+
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built_cards(window), 300);
+    for (int row = 0; row < 300; ++row) {
+        QCOMPARE(card_at(window, row)->name_label->text(), QStringLiteral("Mapping %1").arg(row));
+        QCOMPARE(window.mapping_list->item(row)->sizeHint(), QSize(0, 90));
+        QCOMPARE(card_at(window, row)->warning_label != nullptr, row == 299);
+    }
+    card_at(window, 250)->edit_btn->click();
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits.first().first().toInt(), 250);
+}
+
+void TestMainWindow::newer_render_replaces_a_build_in_progress()
+{
+    MainWindow window;
+    window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
+    QSignalSpy built(window.mapping_builder, &MappingListBuilder::built);
+    window.render_mappings(sample_mappings(200));
+    QVERIFY(!window.mapping_builder->finished());
+
+    MappingList newer = sample_mappings(12);
+    newer[11].record["name"] = "Newest";
+    window.render_mappings(newer, {{11, false}});
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QTest::qWait(50);
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(window.mapping_list->count(), 12);
+    QCOMPARE(built_cards(window), 12);
+    QCOMPARE(card_at(window, 11)->name_label->text(), QStringLiteral("Newest"));
+    QVERIFY(card_at(window, 11)->warning_label);
+    QVERIFY(!card_at(window, 10)->warning_label);
+}
+
+// A check that ends after its card was drawn without a warning, or before its card is built.
+void TestMainWindow::late_validity_reaches_built_and_unbuilt_cards()
+{
+    MainWindow window;
+    window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
+    window.render_mappings(sample_mappings(100));
+    QVERIFY(card_at(window, 0));
+    QVERIFY(!card_at(window, 99));
+    window.set_mapping_validity(0, false);
+    window.set_mapping_validity(99, false);
+    window.set_mapping_validity(50, true);
+    window.set_mapping_validity(100, false);
+    window.set_mapping_validity(-1, false);
+    QVERIFY(card_at(window, 0)->warning_label);
+    QCOMPARE(card_at(window, 0)->name_label->text(), QStringLiteral("Mapping 0"));
+    QTRY_VERIFY(window.mapping_builder->finished());
+    for (int row = 0; row < 100; ++row)
+        QCOMPARE(card_at(window, row)->warning_label != nullptr, row == 0 || row == 99);
+}
+
+// Redrawn while scrolled far down: what the user looks at is built in the first slice.
+void TestMainWindow::rows_in_view_are_built_first()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.render_mappings(sample_mappings(400));
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QScrollBar *bar = window.mapping_list->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+
+    window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
+    window.render_mappings(sample_mappings(400));
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(card_at(window, 399));
+    QVERIFY(!window.mapping_builder->finished());
+    QTRY_VERIFY(window.mapping_builder->finished());
 }
 
 void TestMainWindow::render_mappings_survives_bad_records()

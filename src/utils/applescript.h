@@ -12,7 +12,13 @@ struct ScriptResult {
 
 ScriptResult run_applescript(const QString &script_string, std::optional<int> midi_value = std::nullopt);
 void run_applescript_async(const QString &script_string, std::optional<int> midi_value = std::nullopt);
+// Checks syntax: in this process where the platform's own osacompile allows it, otherwise by
+// starting the compiler (which may block for the check's time limit). Results are kept by
+// script text for the life of the program.
 ScriptResult validate_applescript(const QString &script_string);
+// The check's result when it is known without starting a process: blank text, a result
+// already kept, or the in-process check. None when only the compiler's process can tell.
+std::optional<ScriptResult> known_syntax_check(const QString &script_string);
 
 // The two tools come from one place: the system paths on macOS, the folder of the
 // running program elsewhere. Tests point them at fakes.
