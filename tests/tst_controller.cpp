@@ -612,7 +612,6 @@ private slots:
         saved->name_input->setText(QStringLiteral("saved"));
         saved->accept();
         QVERIFY(sent);
-        QVERIFY(!controller->window->mapping_builder->finished());
 
         QTRY_VERIFY(!learning->is_learning());
         QCOMPARE(learning->type_input->currentText(), QStringLiteral("CC"));

@@ -297,32 +297,33 @@ int built_cards(MainWindow &window)
     return built;
 }
 
-// The whole list is there at once; the cards follow over later turns of the event loop,
-// in list order, each wired to its own position.
+// The whole list is there at once; the cards come for the rows near the view, over later
+// turns of the event loop when the budget is spent, each wired to its own position.
 void TestMainWindow::long_list_is_built_in_slices()
 {
     MainWindow window;
     window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
     QSignalSpy built(window.mapping_builder, &MappingListBuilder::built);
     QSignalSpy edits(&window, &MainWindow::edit_mapping_requested);
-    window.render_mappings(sample_mappings(300), {{299, false}});
+    window.render_mappings(sample_mappings(300), {{299, false}, {3, false}});
     QCOMPARE(window.mapping_list->count(), 300);
+    QCOMPARE(built_cards(window), MappingListBuilder::FIRST_SLICE_CARDS);
     QVERIFY(!window.mapping_builder->finished());
-    QVERIFY(built_cards(window) >= MappingListBuilder::FIRST_SLICE_CARDS);
-    QVERIFY(built_cards(window) < 300);
     QVERIFY(built.isEmpty());
 
     QTRY_VERIFY(window.mapping_builder->finished());
     QCOMPARE(built.size(), 1);
-    QCOMPARE(built_cards(window), 300);
-    for (int row = 0; row < 300; ++row) {
+    const int near = MappingListBuilder::FIRST_SLICE_CARDS + MappingListBuilder::AHEAD_ROWS;
+    QCOMPARE(built_cards(window), near);
+    for (int row = 0; row < near; ++row) {
         QCOMPARE(card_at(window, row)->name_label->text(), QStringLiteral("Mapping %1").arg(row));
-        QCOMPARE(window.mapping_list->item(row)->sizeHint(), QSize(0, 90));
-        QCOMPARE(card_at(window, row)->warning_label != nullptr, row == 299);
+        QCOMPARE(card_at(window, row)->warning_label != nullptr, row == 3);
     }
-    card_at(window, 250)->edit_btn->click();
+    for (int row = 0; row < 300; ++row)
+        QCOMPARE(window.mapping_list->item(row)->sizeHint(), QSize(0, 90));
+    card_at(window, near - 1)->edit_btn->click();
     QCOMPARE(edits.size(), 1);
-    QCOMPARE(edits.first().first().toInt(), 250);
+    QCOMPARE(edits.first().first().toInt(), near - 1);
 }
 
 void TestMainWindow::newer_render_replaces_a_build_in_progress()
@@ -346,24 +347,34 @@ void TestMainWindow::newer_render_replaces_a_build_in_progress()
     QVERIFY(!card_at(window, 10)->warning_label);
 }
 
-// A check that ends after its card was drawn without a warning, or before its card is built.
+// Scrolling builds the rows that come into view and lets go of those far behind, so a long
+// list keeps few cards alive; a check that ended meanwhile shows on a card built later.
 void TestMainWindow::late_validity_reaches_built_and_unbuilt_cards()
 {
     MainWindow window;
-    window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
-    window.render_mappings(sample_mappings(100));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.render_mappings(sample_mappings(400));
+    QTRY_VERIFY(window.mapping_builder->finished());
     QVERIFY(card_at(window, 0));
-    QVERIFY(!card_at(window, 99));
+    QVERIFY(!card_at(window, 399));
     window.set_mapping_validity(0, false);
-    window.set_mapping_validity(99, false);
-    window.set_mapping_validity(50, true);
-    window.set_mapping_validity(100, false);
+    window.set_mapping_validity(399, false);
+    window.set_mapping_validity(398, true);
+    window.set_mapping_validity(400, false);
     window.set_mapping_validity(-1, false);
     QVERIFY(card_at(window, 0)->warning_label);
     QCOMPARE(card_at(window, 0)->name_label->text(), QStringLiteral("Mapping 0"));
+
+    QScrollBar *bar = window.mapping_list->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(card_at(window, 399));
     QTRY_VERIFY(window.mapping_builder->finished());
-    for (int row = 0; row < 100; ++row)
-        QCOMPARE(card_at(window, row)->warning_label != nullptr, row == 0 || row == 99);
+    QVERIFY(card_at(window, 399)->warning_label);
+    QVERIFY(!card_at(window, 398)->warning_label);
+    QCOMPARE(card_at(window, 399)->name_label->text(), QStringLiteral("Mapping 399"));
+    QTRY_VERIFY(!card_at(window, 0));
+    QVERIFY(built_cards(window) < 40);
 }
 
 // Redrawn while scrolled far down: what the user looks at is built in the first slice.
@@ -376,14 +387,19 @@ void TestMainWindow::rows_in_view_are_built_first()
     QTRY_VERIFY(window.mapping_builder->finished());
     QScrollBar *bar = window.mapping_list->verticalScrollBar();
     bar->setValue(bar->maximum());
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(window.mapping_builder->finished());
 
+    QSignalSpy edits(&window, &MainWindow::edit_mapping_requested);
     window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
     window.render_mappings(sample_mappings(400));
     QCOMPARE(bar->value(), bar->maximum());
-    QVERIFY(card_at(window, 399));
-    QVERIFY(!window.mapping_builder->finished());
+    // On screen the budget holds from the first slice: one card, the top row in view.
+    QCOMPARE(built_cards(window), 1);
+    QVERIFY(!card_at(window, 0));
     QTRY_VERIFY(window.mapping_builder->finished());
+    card_at(window, 399)->edit_btn->click();
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits.first().first().toInt(), 399);
 }
 
 void TestMainWindow::render_mappings_survives_bad_records()

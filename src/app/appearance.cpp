@@ -1,6 +1,8 @@
 #include "app/appearance.h"
 
 #include "app/app_controller.h"
+#include "ui/main_window.h"
+#include "ui/mapping_list_builder.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
 
@@ -8,9 +10,24 @@
 #include <QColor>
 #include <QPalette>
 
+namespace {
+
+AppController *the_controller()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    return app ? qobject_cast<AppController *>(app->property(CONTROLLER_PROPERTY).value<QObject *>()) : nullptr;
+}
+
+} // namespace
+
 void handle_theme_change(ColorScheme scheme)
 {
     active_theme.reinit(scheme == ColorScheme::Dark);
+    AppController *controller = the_controller();
+    // The cards are built again below with the new colours; gone first, they are not
+    // restyled once more by the new palette and style sheet.
+    if (controller)
+        controller->window->mapping_builder->release_cards();
 
     QPalette palette;
     const auto set = [&palette](QPalette::ColorRole role, const QString &colour) {
@@ -33,9 +50,8 @@ void handle_theme_change(ColorScheme scheme)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(active_theme.CLR_MUTED));
 
     QApplication::setPalette(palette);
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         app->setStyleSheet(get_global_style(active_theme));
-        if (auto *controller = qobject_cast<AppController *>(app->property(CONTROLLER_PROPERTY).value<QObject *>()))
-            controller->refresh_mapping_list();
-    }
+    if (controller)
+        controller->refresh_mapping_list();
 }
