@@ -34,7 +34,11 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
 {
     if (!profile.is_object())
         profile = default_profile();
-    mappings = mappings_from_profile(profile);
+    {
+        QMutexLocker lock(&_dispatch_lock);
+        mappings = mappings_from_profile(profile);
+        mappings_changed();
+    }
 
     window = new MainWindow();
     syntax_checks = new SyntaxCheckQueue(this);
@@ -76,6 +80,7 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     // Linux has no activation policy; a window of its own is all the program needs.
     _create_status_item();
     _create_app_menu();
+    _add_start_at_login();
 
     {
         QMutexLocker lock(&_dispatch_lock);
@@ -128,7 +133,8 @@ void AppController::test_mapping(int index)
 {
     if (!_in_range(index))
         return;
-    run_script_async(record_text(mappings[static_cast<std::size_t>(index)].record, "script"));
+    const Mapping &mapping = mappings[static_cast<std::size_t>(index)];
+    run_script_async(record_text(mapping.record, "script"), mapping.identity);
 }
 
 void AppController::delete_mapping(int index)
@@ -138,6 +144,7 @@ void AppController::delete_mapping(int index)
     {
         QMutexLocker lock(&_dispatch_lock);
         mappings.erase(mappings.begin() + index);
+        mappings_changed();
     }
     save_and_refresh();
 }
@@ -159,6 +166,7 @@ void AppController::toggle_device_lock(int index)
         {
             QMutexLocker lock(&_dispatch_lock);
             mappings[static_cast<std::size_t>(index)].record["device_locked"] = false;
+            mappings_changed();
         }
         _save_without_redraw();
         return;
@@ -167,6 +175,7 @@ void AppController::toggle_device_lock(int index)
         {
             QMutexLocker lock(&_dispatch_lock);
             mappings[static_cast<std::size_t>(index)].record["device_locked"] = true;
+            mappings_changed();
         }
         _save_without_redraw();
         return;
@@ -193,6 +202,7 @@ void AppController::toggle_device_lock(int index)
         Json &record = mappings[static_cast<std::size_t>(*position)].record;
         record["device"] = choice.toStdString();
         record["device_locked"] = true;
+        mappings_changed();
     }
     save_and_refresh();
 }
