@@ -10,13 +10,18 @@
 #include "ui/dropdown_button.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
+#include "ui/mapping_card.h"
+#include "ui/mapping_list_builder.h"
+#include "utils/applescript.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
 #include "utils/console.h"
+#include "utils/syntax_check_queue.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +30,11 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -82,6 +89,12 @@ QPointer<QWidget> first_card(const AppController &controller)
     return list->count() > 0 ? list->itemWidget(list->item(0)) : nullptr;
 }
 
+MappingCard *card_at(const AppController &controller, int row)
+{
+    QListWidget *list = controller.window->mapping_list;
+    return qobject_cast<MappingCard *>(list->itemWidget(list->item(row)));
+}
+
 } // namespace
 
 class TestController : public QObject {
@@ -92,10 +105,13 @@ class TestController : public QObject {
     std::shared_ptr<FakeMidiSystem> midi_system_;
     QStringList printed_;
 
+    // Returns once the first list's syntax checks, made off the main thread, are in.
     std::unique_ptr<AppController> make_controller()
     {
         auto controller = make_test_controller(midi_system_);
         controller->run_script_async = [this](const QString &script, std::uint64_t) { test_runs_ << script; };
+        if (!QTest::qWaitFor([&controller] { return controller->syntax_checks->idle(); }, WAIT_MS))
+            qWarning("syntax checks still running");
         return controller;
     }
 
@@ -143,6 +159,9 @@ private slots:
         // The empty script is valid without a compiler run.
         QCOMPARE(tools_->compiles(), 2);
         QCOMPARE(controller->window->mapping_list->count(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(card_at(*controller, 2)->warning_label, WAIT_MS);
+        QVERIFY(!card_at(*controller, 0)->warning_label);
+        QVERIFY(!card_at(*controller, 1)->warning_label);
     }
 
     void first_change_appends_the_mapping_list_after_other_entries()
@@ -236,10 +255,13 @@ private slots:
         QVERIFY(QFile::remove(PROFILE_PATH()));
         QVERIFY(QDir().mkdir(PROFILE_PATH()));
         const int compiles = tools_->compiles();
+        const QPointer<QWidget> card = first_card(*controller);
 
         controller->delete_mapping(0);
         QCOMPARE(names(controller->mappings), QStringList{"b"});
-        QCOMPARE(tools_->compiles(), compiles + 1);
+        QTRY_VERIFY(!card);
+        // Every script is compiled once for the life of the program.
+        QCOMPARE(tools_->compiles(), compiles);
         QCOMPARE(controller->window->mapping_list->count(), 1);
         QVERIFY(printed_.filter(QStringLiteral("[Config] Error saving profile")).size() == 1);
     }
@@ -268,7 +290,7 @@ private slots:
         write_profile(Json{{"mappings", Json::array({mapping})}});
         const auto controller = make_controller();
         const std::uint64_t identity = controller->mappings[0].identity;
-        const int compiles = tools_->compiles();
+        const QPointer<QWidget> card = first_card(*controller);
 
         controller->toggle_device_lock(0);
 
@@ -277,7 +299,8 @@ private slots:
         QCOMPARE(now["device"], Json(device.toStdString()));
         QCOMPARE(controller->mappings[0].identity, identity);
         QCOMPARE(stored_profile()["mappings"][0], now);
-        QCOMPARE(tools_->compiles(), compiles);
+        QTest::qWait(50);
+        QVERIFY(card);
     }
 
     void padlock_without_devices_warns_and_restores_the_card()
@@ -285,7 +308,7 @@ private slots:
         write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1)})}});
         const QByteArray before = stored_profile()["mappings"].dump().c_str();
         const auto controller = make_controller();
-        const int compiles = tools_->compiles();
+        const QPointer<QWidget> card = first_card(*controller);
 
         QString title;
         QString text;
@@ -308,7 +331,7 @@ private slots:
                                       "Connect a device and try again to associate this mapping."));
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(QByteArray(stored_profile()["mappings"].dump().c_str()), before);
-        QCOMPARE(tools_->compiles(), compiles + 1);
+        QTRY_VERIFY(!card);
     }
 
     void padlock_device_choice_data()
@@ -332,7 +355,7 @@ private slots:
         write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1), record("b", "NOTE ON", 2)})}});
         const auto controller = make_controller();
         plug(*controller, {QStringLiteral("A"), QStringLiteral("B")});
-        const int compiles = tools_->compiles();
+        const QPointer<QWidget> card = first_card(*controller);
 
         QStringList offered;
         QString preselected;
@@ -368,7 +391,7 @@ private slots:
         QCOMPARE(stored_profile()["mappings"][1], now);
         QCOMPARE(controller->mappings[0].record, record("a", "NOTE ON", 1));
         // Redrawn in every case, so the card shows the padlock the record has.
-        QCOMPARE(tools_->compiles(), compiles + 2);
+        QTRY_VERIFY(!card);
     }
 
     void device_choice_follows_its_record_when_the_list_changes()
@@ -551,6 +574,129 @@ private slots:
         QCOMPARE(editors[0]->trigger_input->text(), QString());
     }
 
+    // A message that arrives while a save redraws the list, from a MIDI delivery thread,
+    // is a capture for the editor still learning, whether or not the saved one was learning.
+    void learn_capture_during_a_save_reaches_the_learning_editor_data()
+    {
+        QTest::addColumn<bool>("saved_was_learning");
+        QTest::newRow("saved editor idle") << false;
+        QTest::newRow("saved editor learning too") << true;
+    }
+
+    void learn_capture_during_a_save_reaches_the_learning_editor()
+    {
+        QFETCH(bool, saved_was_learning);
+        Json list = Json::array();
+        for (int i = 0; i < 300; ++i)
+            list.push_back(record(("m" + std::to_string(i)).c_str(), "NOTE ON", i % 128));
+        write_profile(Json{{"mappings", list}});
+        const auto controller = make_controller();
+        controller->edit_mapping(5);
+        controller->add_mapping();
+        const QList<MappingEditorDialog *> editors = editors_of(*controller);
+        MappingEditorDialog *saved = editors[0];
+        MappingEditorDialog *learning = editors[1];
+        if (saved_was_learning)
+            saved->learn_btn->click();
+        learning->learn_btn->click();
+
+        bool sent = false;
+        connect(controller->window->mapping_list->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (sent)
+                return;
+            sent = true;
+            std::thread([&controller] {
+                controller->handle_midi_input(0xB0, 21, 64, QStringLiteral("12:00:00"), QStringLiteral("X"));
+            }).join();
+        });
+        saved->name_input->setText(QStringLiteral("saved"));
+        saved->accept();
+        QVERIFY(sent);
+
+        QTRY_VERIFY(!learning->is_learning());
+        QCOMPARE(learning->type_input->currentText(), QStringLiteral("CC"));
+        QCOMPARE(learning->trigger_input->text(), QStringLiteral("21"));
+        QCOMPARE(learning->device_input->currentText(), QStringLiteral("X"));
+        QCOMPARE(record_text(controller->mappings[5].record, "name"), QStringLiteral("saved"));
+        QVERIFY(test_runs_.isEmpty());
+        QTRY_VERIFY(controller->window->mapping_builder->finished());
+    }
+
+    // Checks that need the compiler's process: a card shows no warning until its result is
+    // in, and a result lands only on the list that asked for it.
+    void pending_checks_land_only_on_their_own_list()
+    {
+        QTemporaryDir dir;
+        const QString checker = dir.filePath(QStringLiteral("osacompile"));
+        QFile file(checker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\ncase \"$4\" in *SLOW*) sleep 1;; esac\n"
+                   "case \"$4\" in *INVALID*) echo 'syntax error' >&2; exit 1;; esac\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        set_script_tool_paths(osascript_path(), checker);
+
+        write_profile(Json{{"mappings", Json::array({record("slow", "NOTE ON", 1, "SLOW INVALID"),
+                                                     record("other", "NOTE ON", 2, "beep")})}});
+        auto controller = make_test_controller(midi_system_);
+        QCOMPARE(controller->window->mapping_list->count(), 2);
+        QVERIFY(!card_at(*controller, 0)->warning_label);
+        QVERIFY(!card_at(*controller, 1)->warning_label);
+        // The slow check's mapping goes before its result is in; "other" moves up to 0.
+        controller->delete_mapping(0);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->syntax_checks->idle(), WAIT_MS);
+        QTest::qWait(100);
+        QCOMPARE(controller->window->mapping_list->count(), 1);
+        QVERIFY(!card_at(*controller, 0)->warning_label);
+
+        // Two positions wait for one script: one check marks both cards once it ends.
+        write_profile(Json{{"mappings", Json::array({record("a", "NOTE ON", 1, "SLOW INVALID 2"),
+                                                     record("b", "NOTE ON", 2, "beep"),
+                                                     record("c", "NOTE ON", 3, "SLOW INVALID 2")})}});
+        controller = make_test_controller(midi_system_);
+        QVERIFY(!card_at(*controller, 0)->warning_label);
+        QVERIFY(!card_at(*controller, 2)->warning_label);
+        QTRY_VERIFY_WITH_TIMEOUT(card_at(*controller, 0)->warning_label, WAIT_MS);
+        QVERIFY(card_at(*controller, 2)->warning_label);
+        QVERIFY(!card_at(*controller, 1)->warning_label);
+    }
+
+    // The first MIDI bring-up never holds up the window; until it ends the header keeps
+    // its first state, and a quit meanwhile does not wait for it.
+    void window_comes_before_the_first_midi_initialisation()
+    {
+        midi_system_->set_failing_probes(-1);
+        const auto system = midi_system_;
+        QElapsedTimer clock;
+        clock.start();
+        auto controller = std::make_unique<AppController>(qApp, [system] {
+            MidiEngineOptions options;
+            options.service = system;
+            options.input_factory = system->input_factory();
+            options.print = [](const QString &) {};
+            options.retry_delay = 1s;
+            options.backoff_slice = 1ms;
+            options.first_init_on_start = true;
+            return std::make_unique<MIDIEngine>(options);
+        });
+        // Five failed probes with their waits would take 5 s.
+        QVERIFY(clock.elapsed() < 3000);
+        QCOMPARE(controller->window->status_label->text(), QStringLiteral("Initializing..."));
+        QVERIFY(!controller->window->retry_btn->isVisibleTo(controller->window));
+        QTRY_COMPARE_WITH_TIMEOUT(controller->window->status_label->text(), QStringLiteral("MIDI unavailable"),
+                                  4 * WAIT_MS);
+        QVERIFY(controller->window->retry_btn->isVisibleTo(controller->window));
+
+        // Quitting in the middle of a second bring-up, started by Retry.
+        midi_system_->set_failing_probes(-1);
+        controller->window->retry_btn->click();
+        QTest::qWait(100);
+        clock.restart();
+        controller->shutdown();
+        controller.reset();
+        QVERIFY(clock.elapsed() < 3000);
+    }
+
     void learn_fills_type_trigger_and_channel_data()
     {
         QTest::addColumn<int>("status");
@@ -649,6 +795,7 @@ private slots:
         auto controller = make_controller();
         qApp->setProperty(CONTROLLER_PROPERTY, QVariant::fromValue<QObject *>(controller.get()));
         const int compiles = tools_->compiles();
+        const QPointer<QWidget> card = first_card(*controller);
 
         handle_theme_change(scheme);
 
@@ -661,7 +808,8 @@ private slots:
         QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), QColor(active_theme.CLR_MUTED));
         QCOMPARE(palette.color(QPalette::Disabled, QPalette::ButtonText), QColor(active_theme.CLR_MUTED));
         QCOMPARE(qApp->styleSheet(), get_global_style(active_theme));
-        QCOMPARE(tools_->compiles(), compiles + 2);
+        QTRY_VERIFY(!card);
+        QCOMPARE(tools_->compiles(), compiles);
 
         qApp->setProperty(CONTROLLER_PROPERTY, QVariant());
         controller.reset();

@@ -98,6 +98,8 @@ private slots:
     void quick_changes_start_one_check();
     void existing_mapping_is_checked_at_once_and_shows_the_result();
     void result_for_a_closed_editor_is_dropped();
+    void older_check_never_overwrites_a_newer_one_data();
+    void older_check_never_overwrites_a_newer_one();
     void test_script_runs_the_trimmed_text();
 
     void recorder_records_a_combination_data();
@@ -141,6 +143,10 @@ void TestEditorDialog::init()
 {
     for (const char *name : {"compile.log", "run.log", "slow.log"})
         QFile::remove(tools_.filePath(QString::fromLatin1(name)));
+    // Setting the tools again forgets the results kept from earlier tests, so that every
+    // test's checks reach the fake compiler and its logs.
+    set_script_tool_paths(tools_.filePath(QStringLiteral("osascript")),
+                          tools_.filePath(QStringLiteral("osacompile")));
     active_theme.reinit(true);
 }
 
@@ -709,7 +715,11 @@ void TestEditorDialog::empty_script_starts_no_check()
     MappingEditorDialog dialog(nullptr, Json{{"script", "delay 1"}}, {});
     QTRY_COMPARE_WITH_TIMEOUT(dialog.status_label->text(), QStringLiteral("✓ AppleScript Syntax Valid"),
                               10000);
-    QTRY_COMPARE_WITH_TIMEOUT(log_lines("compile.log"), 2, 10000);
+    // The load's own check, then the one 800 ms after the text was set, answered from the
+    // result kept for the same text.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.val_timer->isActive(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(log_lines("compile.log"), 1);
 
     dialog.script_input->setPlainText(QStringLiteral(" \n\t "));
     QVERIFY(dialog.val_timer->isActive());
@@ -719,7 +729,7 @@ void TestEditorDialog::empty_script_starts_no_check()
              QStringLiteral(".QLabel { color: %1; font-size: 11px; }")
                  .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_BG)));
     QCOMPARE(dialog.status_label->toolTip(), QString());
-    QCOMPARE(log_lines("compile.log"), 2);
+    QCOMPARE(log_lines("compile.log"), 1);
 }
 
 void TestEditorDialog::quick_changes_start_one_check()
@@ -764,6 +774,36 @@ void TestEditorDialog::result_for_a_closed_editor_is_dropped()
     QTest::qWait(300);
     QCOMPARE(living_results.count(), 1);
     QCOMPARE(living.status_label->text(), QStringLiteral("✓ AppleScript Syntax Valid"));
+}
+
+void TestEditorDialog::older_check_never_overwrites_a_newer_one_data()
+{
+    QTest::addColumn<QString>("newer");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("newer text compiles") << QStringLiteral("say 1") << QStringLiteral("✓ AppleScript Syntax Valid");
+    QTest::newRow("newer text fails")
+        << QStringLiteral("FAIL now")
+        << QStringLiteral("✗ syntax error: Expected end of line but found identifier.");
+    QTest::newRow("text emptied") << QStringLiteral("  \n") << QStringLiteral("Syntax: Empty");
+}
+
+// The slow check of the older text ends last; the newer text's result stands.
+void TestEditorDialog::older_check_never_overwrites_a_newer_one()
+{
+    QFETCH(QString, newer);
+    QFETCH(QString, shown);
+    MappingEditorDialog dialog(nullptr, std::nullopt, {});
+    dialog.script_input->setPlainText(QStringLiteral("SLOW beep"));
+    dialog.val_timer->stop();
+    dialog.perform_validation();
+    dialog.script_input->setPlainText(newer);
+    dialog.val_timer->stop();
+    dialog.perform_validation();
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.status_label->text(), shown, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(log_lines("slow.log"), 1, 15000);
+    QTest::qWait(300);
+    QCOMPARE(dialog.status_label->text(), shown);
 }
 
 void TestEditorDialog::test_script_runs_the_trimmed_text()

@@ -171,6 +171,10 @@ private slots:
     void disconnectErrorStillDropsTheInput();
     void shutdownWhileReadyClosesEverything();
     void shutdownDuringBackoffEndsTheWatcher();
+
+    void firstInitOnStart_data();
+    void firstInitOnStart();
+    void shutdownDuringFirstInitOnStart();
 };
 
 void TestEngine::initTestCase()
@@ -727,6 +731,61 @@ void TestEngine::shutdownDuringBackoffEndsTheWatcher()
     QCOMPARE(rig.log.events(), QStringList{SHUTTING_DOWN});
     rig.engine.reset();
     QCOMPARE(rig.log.events(), QStringList{SHUTTING_DOWN});
+}
+
+void TestEngine::firstInitOnStart_data()
+{
+    QTest::addColumn<int>("failing_probes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ready") << 0 << (attempt_lines(1) + QStringList{INITIALIZED, ready({})});
+    QStringList failing;
+    for (int attempt = 1; attempt <= 5; ++attempt)
+        failing << attempt_lines(attempt) << NOT_READY;
+    failing << GAVE_UP << QStringLiteral("status failed ") << QStringLiteral("status failed ")
+            << QStringLiteral("[MIDI] Retrying CoreMIDI in 5s...");
+    QTest::newRow("never answers") << -1 << failing;
+}
+
+// Built without waiting for MIDI; the sequence runs on the watcher as it starts, and its
+// end is the first status anyone hears, with the lines of a constructor's sequence.
+void TestEngine::firstInitOnStart()
+{
+    QFETCH(int, failing_probes);
+    QFETCH(QStringList, expected);
+    Rig rig;
+    rig.system->set_failing_probes(failing_probes);
+    MidiEngineOptions options = rig.options(1ms, 500ms);
+    options.first_init_on_start = true;
+    rig.make(options);
+    QCOMPARE(rig.system->probes(), 0);
+    QVERIFY(rig.log.events().isEmpty());
+    QVERIFY(rig.engine->first_init_on_start());
+
+    rig.attach();
+    rig.engine->start();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.log.events().mid(0, expected.size()), expected, 10000);
+    rig.engine->shutdown();
+}
+
+void TestEngine::shutdownDuringFirstInitOnStart()
+{
+    Rig rig;
+    rig.system->set_failing_probes(-1);
+    MidiEngineOptions options = rig.options(60s);
+    options.first_init_on_start = true;
+    rig.make(options);
+    rig.attach();
+    rig.engine->start();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.log.count(NOT_READY), 1, 10000);
+
+    QElapsedTimer clock;
+    clock.start();
+    rig.engine->shutdown();
+    rig.engine.reset();
+    // The sequence waits 60 s between probes; the quit must not wait for that.
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(!rig.log.events().contains(attempt_lines(2).first()));
+    QVERIFY(!rig.log.events().contains(GAVE_UP));
 }
 
 QTEST_MAIN(TestEngine)

@@ -2,6 +2,7 @@
 #include "ui/contrast.h"
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
+#include "ui/mapping_list_builder.h"
 #include "ui/midi_led.h"
 #include "ui/monitor_event_card.h"
 #include "ui/styles.h"
@@ -39,6 +40,10 @@ private slots:
     void clear_log_then_one_event();
     void render_mappings_marks_invalid();
     void render_mappings_survives_bad_records();
+    void long_list_is_built_in_slices();
+    void newer_render_replaces_a_build_in_progress();
+    void late_validity_reaches_built_and_unbuilt_cards();
+    void rows_in_view_are_built_first();
     void card_signals_carry_index_data();
     void card_signals_carry_index();
     void scroll_position_kept_on_redraw_data();
@@ -286,6 +291,119 @@ void TestMainWindow::render_mappings_marks_invalid()
     window.render_mappings(sample_mappings(2));
     QCOMPARE(window.mapping_list->count(), 2);
     QVERIFY(card_at(window, 0)->warning_label == nullptr);
+}
+
+int built_cards(MainWindow &window)
+{
+    int built = 0;
+    for (int row = 0; row < window.mapping_list->count(); ++row)
+        built += card_at(window, row) ? 1 : 0;
+    return built;
+}
+
+// The whole list is there at once; the cards come for the rows near the view, over later
+// turns of the event loop when the budget is spent, each wired to its own position.
+void TestMainWindow::long_list_is_built_in_slices()
+{
+    MainWindow window;
+    window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
+    QSignalSpy built(window.mapping_builder, &MappingListBuilder::built);
+    QSignalSpy edits(&window, &MainWindow::edit_mapping_requested);
+    window.render_mappings(sample_mappings(300), {{299, false}, {3, false}});
+    QCOMPARE(window.mapping_list->count(), 300);
+    QCOMPARE(built_cards(window), MappingListBuilder::FIRST_SLICE_CARDS);
+    QVERIFY(!window.mapping_builder->finished());
+    QVERIFY(built.isEmpty());
+
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QCOMPARE(built.size(), 1);
+    const int near = MappingListBuilder::FIRST_SLICE_CARDS + MappingListBuilder::AHEAD_ROWS;
+    QCOMPARE(built_cards(window), near);
+    for (int row = 0; row < near; ++row) {
+        QCOMPARE(card_at(window, row)->name_label->text(), QStringLiteral("Mapping %1").arg(row));
+        QCOMPARE(card_at(window, row)->warning_label != nullptr, row == 3);
+    }
+    for (int row = 0; row < 300; ++row)
+        QCOMPARE(window.mapping_list->item(row)->sizeHint(), QSize(0, 90));
+    card_at(window, near - 1)->edit_btn->click();
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits.first().first().toInt(), near - 1);
+}
+
+void TestMainWindow::newer_render_replaces_a_build_in_progress()
+{
+    MainWindow window;
+    window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
+    QSignalSpy built(window.mapping_builder, &MappingListBuilder::built);
+    window.render_mappings(sample_mappings(200));
+    QVERIFY(!window.mapping_builder->finished());
+
+    MappingList newer = sample_mappings(12);
+    newer[11].record["name"] = "Newest";
+    window.render_mappings(newer, {{11, false}});
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QTest::qWait(50);
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(window.mapping_list->count(), 12);
+    QCOMPARE(built_cards(window), 12);
+    QCOMPARE(card_at(window, 11)->name_label->text(), QStringLiteral("Newest"));
+    QVERIFY(card_at(window, 11)->warning_label);
+    QVERIFY(!card_at(window, 10)->warning_label);
+}
+
+// Scrolling builds the rows that come into view and lets go of those far behind, so a long
+// list keeps few cards alive; a check that ended meanwhile shows on a card built later.
+void TestMainWindow::late_validity_reaches_built_and_unbuilt_cards()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.render_mappings(sample_mappings(400));
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QVERIFY(card_at(window, 0));
+    QVERIFY(!card_at(window, 399));
+    window.set_mapping_validity(0, false);
+    window.set_mapping_validity(399, false);
+    window.set_mapping_validity(398, true);
+    window.set_mapping_validity(400, false);
+    window.set_mapping_validity(-1, false);
+    QVERIFY(card_at(window, 0)->warning_label);
+    QCOMPARE(card_at(window, 0)->name_label->text(), QStringLiteral("Mapping 0"));
+
+    QScrollBar *bar = window.mapping_list->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(card_at(window, 399));
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QVERIFY(card_at(window, 399)->warning_label);
+    QVERIFY(!card_at(window, 398)->warning_label);
+    QCOMPARE(card_at(window, 399)->name_label->text(), QStringLiteral("Mapping 399"));
+    QTRY_VERIFY(!card_at(window, 0));
+    QVERIFY(built_cards(window) < 40);
+}
+
+// Redrawn while scrolled far down: what the user looks at is built in the first slice.
+void TestMainWindow::rows_in_view_are_built_first()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.render_mappings(sample_mappings(400));
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QScrollBar *bar = window.mapping_list->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(window.mapping_builder->finished());
+
+    QSignalSpy edits(&window, &MainWindow::edit_mapping_requested);
+    window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
+    window.render_mappings(sample_mappings(400));
+    QCOMPARE(bar->value(), bar->maximum());
+    // On screen the budget holds from the first slice: one card, the top row in view.
+    QCOMPARE(built_cards(window), 1);
+    QVERIFY(!card_at(window, 0));
+    QTRY_VERIFY(window.mapping_builder->finished());
+    card_at(window, 399)->edit_btn->click();
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits.first().first().toInt(), 399);
 }
 
 void TestMainWindow::render_mappings_survives_bad_records()

@@ -7,13 +7,28 @@
 #include "utils/applescript.h"
 #include "utils/console.h"
 #include "utils/script_stop.h"
+#include "utils/syntax_check_queue.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QInputDialog>
 #include <QMap>
 #include <QMessageBox>
 #include <QMutexLocker>
+
+namespace {
+
+// The platform's own MIDI, brought up on the engine's watcher thread so that the window shows
+// at once even when no MIDI service answers.
+MidiEngineOptions platform_engine_options()
+{
+    MidiEngineOptions options;
+    options.first_init_on_start = true;
+    return options;
+}
+
+} // namespace
 
 AppController::AppController(QApplication *application, const EngineFactory &make_engine)
     : app(application), profile(load_profile())
@@ -28,12 +43,14 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     }
 
     window = new MainWindow();
+    syntax_checks = new SyntaxCheckQueue(this);
+    connect(syntax_checks, &SyntaxCheckQueue::checked, window, &MainWindow::set_mapping_validity);
     logo_path = resource_path(QStringLiteral("assets/Logo_Grey.svg"));
     if (QFileInfo::exists(logo_path))
         window->set_logo(logo_path);
     refresh_mapping_list();
 
-    midi = make_engine ? make_engine() : std::make_unique<MIDIEngine>();
+    midi = make_engine ? make_engine() : std::make_unique<MIDIEngine>(platform_engine_options());
     midi->on_message = [this](int status, int note, int velocity, const QString &timestamp,
                               const QString &device_name) {
         handle_midi_input(status, note, velocity, timestamp, device_name);
@@ -48,7 +65,10 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     connect(this, &AppController::ports_updated, this, &AppController::_update_tray_devices);
     connect(this, &AppController::midi_status_changed, window, &MainWindow::update_midi_status);
 
-    midi->_notify_status();
+    // An engine that initialises on start publishes its first status when that ends; until
+    // then the header keeps its "Initializing..." state.
+    if (!midi->first_init_on_start())
+        midi->_notify_status();
 
     connect(window, &MainWindow::add_mapping_requested, this, &AppController::add_mapping);
     connect(window, &MainWindow::edit_mapping_requested, this, &AppController::edit_mapping);
@@ -205,9 +225,18 @@ void AppController::save_and_refresh()
 
 void AppController::refresh_mapping_list()
 {
+    // Checks answered at once are drawn with the list; a card whose check needs the
+    // compiler's process shows no warning until its result arrives.
     QMap<int, bool> validity_map;
-    for (std::size_t i = 0; i < mappings.size(); ++i)
-        validity_map.insert(static_cast<int>(i), validate_applescript(record_text(mappings[i].record, "script")).success);
+    QHash<QString, QList<int>> waiting;
+    for (std::size_t i = 0; i < mappings.size(); ++i) {
+        const QString script = record_text(mappings[i].record, "script");
+        if (const std::optional<ScriptResult> known = known_syntax_check(script))
+            validity_map.insert(static_cast<int>(i), known->success);
+        else
+            waiting[script].append(static_cast<int>(i));
+    }
     window->render_mappings(mappings, validity_map);
+    syntax_checks->check(std::move(waiting));
 }
 

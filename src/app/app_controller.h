@@ -24,6 +24,7 @@ class QApplication;
 class QMenu;
 class QMenuBar;
 class StartAtLoginAction;
+class SyntaxCheckQueue;
 
 // Dynamic property on the application that holds the one controller once it exists.
 inline constexpr char CONTROLLER_PROPERTY[] = "controller";
@@ -84,6 +85,7 @@ public:
     QApplication *app;
     Json profile;
     MainWindow *window = nullptr;
+    SyntaxCheckQueue *syntax_checks = nullptr;
     QString logo_path;
     std::unique_ptr<MIDIEngine> midi;
     QString tray_logo_path;

@@ -78,10 +78,18 @@ void AppController::_show_editor(std::optional<std::uint64_t> identity, const st
 
 void AppController::_on_editor_finished(MappingEditorDialog *editor, int result)
 {
+    // A finished editor leaves the registry before its result is saved and the list redrawn,
+    // so that a message arriving meanwhile reaches an editor still learning, never this one.
     std::optional<std::uint64_t> identity;
-    for (const OpenDialog &entry : open_dialogs) {
-        if (entry.dialog == editor)
-            identity = entry.record_identity;
+    {
+        QMutexLocker lock(&_dispatch_lock);
+        for (int i = 0; i < open_dialogs.size(); ++i) {
+            if (open_dialogs[i].dialog == editor) {
+                identity = open_dialogs[i].record_identity;
+                open_dialogs.removeAt(i);
+                break;
+            }
+        }
     }
 
     if (result == QDialog::Accepted) {
@@ -98,16 +106,6 @@ void AppController::_on_editor_finished(MappingEditorDialog *editor, int result)
                 mappings_changed();
             }
             save_and_refresh();
-        }
-    }
-
-    {
-        QMutexLocker lock(&_dispatch_lock);
-        for (int i = 0; i < open_dialogs.size(); ++i) {
-            if (open_dialogs[i].dialog == editor) {
-                open_dialogs.removeAt(i);
-                break;
-            }
         }
     }
     editor->deleteLater();

@@ -1,6 +1,8 @@
 #include "app/appearance.h"
 
 #include "app/app_controller.h"
+#include "ui/main_window.h"
+#include "ui/mapping_list_builder.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
 #include "ui/theme_notifier.h"
@@ -9,9 +11,24 @@
 #include <QColor>
 #include <QPalette>
 
+namespace {
+
+AppController *the_controller()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    return app ? qobject_cast<AppController *>(app->property(CONTROLLER_PROPERTY).value<QObject *>()) : nullptr;
+}
+
+} // namespace
+
 void handle_theme_change(ColorScheme scheme)
 {
     active_theme.reinit(scheme == ColorScheme::Dark);
+    AppController *controller = the_controller();
+    // The cards are built again below with the new colours; gone first, they are not
+    // restyled once more by the new palette and style sheet.
+    if (controller)
+        controller->window->mapping_builder->release_cards();
 
     QPalette palette;
     const auto set = [&palette](QPalette::ColorRole role, const QString &colour) {
@@ -37,7 +54,7 @@ void handle_theme_change(ColorScheme scheme)
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         app->setStyleSheet(get_global_style(active_theme));
         emit ThemeNotifier::instance()->theme_changed();
-        if (auto *controller = qobject_cast<AppController *>(app->property(CONTROLLER_PROPERTY).value<QObject *>()))
-            controller->refresh_mapping_list();
     }
+    if (controller)
+        controller->refresh_mapping_list();
 }

@@ -30,7 +30,8 @@ QString describe(const std::exception &e)
 MIDIEngine::MIDIEngine(MidiEngineOptions options)
     : _options(completed(std::move(options))), _bridge(_options.service, _options.print)
 {
-    _safe_init_midi();
+    if (!_options.first_init_on_start)
+        _safe_init_midi();
 }
 
 MIDIEngine::~MIDIEngine()
@@ -134,7 +135,24 @@ void MIDIEngine::start()
     if (_started.exchange(true))
         return;
     _spawn([this] { _delivery_loop(); }, false);
-    _spawn([this] { _watch_loop(); }, true);
+    _spawn(
+        [this] {
+            if (_options.first_init_on_start)
+                _guarded_init(QStringLiteral("Watcher"));
+            _watch_loop();
+        },
+        true);
+}
+
+void MIDIEngine::_guarded_init(const QString &failure_tag)
+{
+    try {
+        _safe_init_midi();
+    } catch (const std::exception &e) {
+        _print(QStringLiteral("[MIDI] %1 error: %2").arg(failure_tag, describe(e)));
+    } catch (...) {
+        _print(QStringLiteral("[MIDI] %1 error: unknown error").arg(failure_tag));
+    }
 }
 
 void MIDIEngine::_notify_status()
@@ -255,17 +273,7 @@ void MIDIEngine::retry_midi()
         std::lock_guard<std::mutex> hold(_lock);
         _backoff_index = 0;
     }
-    _spawn(
-        [this] {
-            try {
-                _safe_init_midi();
-            } catch (const std::exception &e) {
-                _print(QStringLiteral("[MIDI] Retry error: %1").arg(describe(e)));
-            } catch (...) {
-                _print(QStringLiteral("[MIDI] Retry error: unknown error"));
-            }
-        },
-        false);
+    _spawn([this] { _guarded_init(QStringLiteral("Retry")); }, false);
 }
 
 QString MIDIEngine::format_timestamp(std::time_t when)

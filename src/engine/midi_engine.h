@@ -39,6 +39,9 @@ struct MidiEngineOptions {
     std::chrono::milliseconds backoff_slice{500}; // two slices per second of back-off
     std::chrono::milliseconds poll_interval{500}; // between two watcher passes
     std::chrono::milliseconds shutdown_wait{2000};
+    // The first initialisation runs on the watcher thread as `start` begins, not in the
+    // constructor, so that a MIDI service that never answers cannot hold up its caller.
+    bool first_init_on_start = false;
 };
 
 // Keeps one input connection per online MIDI input port and hands every message of
@@ -74,12 +77,16 @@ public:
     QStringList get_connected_devices() const;
 
     bool midi_ready() const { return _midi_ready; }
+    // The first initialisation has not run yet: it ends by publishing the first status.
+    bool first_init_on_start() const { return _options.first_init_on_start; }
 
     // Local wall-clock time as "%H:%M:%S".
     static QString format_timestamp(std::time_t when);
 
 private:
     void _safe_init_midi();
+    // A sequence on a thread of the engine's own, whose failures end there.
+    void _guarded_init(const QString &failure_tag);
     void _watch_loop();
     void _poll_ports();
     void _rtmidi_callback(const std::vector<unsigned char> &message, const QString *device_name);

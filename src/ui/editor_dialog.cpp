@@ -503,12 +503,15 @@ void MappingEditorDialog::perform_validation()
 {
     const QString script = script_input->toPlainText();
     if (script.trimmed().isEmpty()) {
+        _checking_script.clear();
         _set_status(QStringLiteral("Syntax: Empty"), &Theme::CLR_MUTED);
         return;
     }
     _set_status(QStringLiteral("Syntax: Checking..."), &Theme::CLR_MUTED);
+    _checking_script = script;
 
-    // The thread holds only copies and a guard; a result for a closed editor is dropped.
+    // The thread holds only copies and a guard; a result for a closed editor is dropped, and
+    // so is one for a text the editor no longer checks: checks end in any order.
     try {
         std::thread([editor = QPointer<MappingEditorDialog>(this), script]() mutable {
             const ScriptResult result = validate_applescript(script);
@@ -518,7 +521,7 @@ void MappingEditorDialog::perform_validation()
             QMetaObject::invokeMethod(
                 app,
                 [editor = std::move(editor), script, result] {
-                    if (editor)
+                    if (editor && editor->_checking_script == script)
                         emit editor->_validation_done(script, result.success,
                                                       result.success ? QString() : result.text);
                 },

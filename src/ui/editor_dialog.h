@@ -103,6 +103,8 @@ private:
     std::atomic<bool> _learning{false};
     QStringList _connected_devices;
     std::optional<int> _loaded_trigger;
+    // The text of the newest check still waited for; none after "Syntax: Empty".
+    QString _checking_script;
     FocusClearFilter *_focus_filter = nullptr;
     QFormLayout *_form = nullptr;
 };

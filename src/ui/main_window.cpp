@@ -3,6 +3,7 @@
 #include "ui/contrast.h"
 #include "ui/mapping_card.h"
 #include "ui/mapping_filter.h"
+#include "ui/mapping_list_builder.h"
 #include "ui/midi_led.h"
 #include "ui/monitor_event_card.h"
 #include "ui/theme.h"
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QSvgWidget>
@@ -177,9 +177,12 @@ QWidget *MainWindow::_build_mappings_view()
     layout->addWidget(filter_input);
 
     mapping_list = card_list(6, view);
+    mapping_builder = new MappingListBuilder(
+        mapping_list, [this](MappingCard *card, int i) { _wire_card(card, i); }, this);
     layout->addWidget(mapping_list);
     mapping_filter = new MappingFilter(mapping_list);
     connect(filter_input, &QLineEdit::textChanged, mapping_filter, &MappingFilter::set_query);
+    connect(filter_input, &QLineEdit::textChanged, mapping_builder, &MappingListBuilder::follow_view);
 
     empty_hint = _build_empty_hint(view);
     layout->addWidget(empty_hint, 1);
@@ -313,39 +316,20 @@ void MainWindow::_show_list_extras(const MappingList &mappings)
 void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map)
 {
     _show_list_extras(mappings);
-    QScrollBar *bar = mapping_list->verticalScrollBar();
-    const int scroll_value = bar->value();
+    mapping_builder->build(mappings, validity_map);
+}
 
-    // The view disposes of its row widgets by deferred deletion; a card that is still
-    // sending the signal that led here postpones that itself (see MappingCard).
-    mapping_list->clear();
+void MainWindow::set_mapping_validity(int index, bool valid)
+{
+    mapping_builder->set_validity(index, valid);
+}
 
-    // Every row inserted into a visible list re-places the cards already in it, so the rows go
-    // in first and the cards after: linear rather than quadratic in the number of mappings.
-    const int count = static_cast<int>(mappings.size());
-    for (int i = 0; i < count; ++i) {
-        auto *item = new QListWidgetItem(mapping_list);
-        item->setSizeHint(QSize(0, 90));
-    }
-    int i = 0;
-    for (const Mapping &mapping : mappings) {
-        auto *card = new MappingCard(mapping.record, validity_map.value(i, true));
-        connect(card, &MappingCard::edit_requested, this, [this, i] { emit edit_mapping_requested(i); });
-        connect(card, &MappingCard::test_requested, this, [this, i] { emit test_mapping_requested(i); });
-        connect(card, &MappingCard::delete_requested, this, [this, i] { _confirm_delete(i); });
-        connect(card, &MappingCard::lock_toggled, this, [this, i] { emit toggle_device_lock_requested(i); });
-        mapping_list->setItemWidget(mapping_list->item(i), card);
-        ++i;
-    }
-
-    // Laid out first, so that the scroll bar limits the value by the new list, not the old one.
-    if (scroll_value > 0) {
-        QListWidget *list = mapping_list;
-        QTimer::singleShot(0, bar, [list, bar, scroll_value] {
-            list->doItemsLayout();
-            bar->setValue(scroll_value);
-        });
-    }
+void MainWindow::_wire_card(MappingCard *card, int i)
+{
+    connect(card, &MappingCard::edit_requested, this, [this, i] { emit edit_mapping_requested(i); });
+    connect(card, &MappingCard::test_requested, this, [this, i] { emit test_mapping_requested(i); });
+    connect(card, &MappingCard::delete_requested, this, [this, i] { _confirm_delete(i); });
+    connect(card, &MappingCard::lock_toggled, this, [this, i] { emit toggle_device_lock_requested(i); });
 }
 
 void MainWindow::_confirm_delete(int index)

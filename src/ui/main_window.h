@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QStringList>
 
+class MappingCard;
 class MappingFilter;
+class MappingListBuilder;
 class MidiLed;
 class QLabel;
 class QLineEdit;
@@ -32,7 +34,9 @@ public:
     void switch_tab(int index);
     void set_logo(const QString &path);
     void update_midi_status(const QString &status, const QStringList &device_names);
+    // The cards follow in slices; `mapping_builder` tells when the last is in place.
     void render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map = {});
+    void set_mapping_validity(int index, bool valid);
     void show_normal();
 
     QWidget *sidebar;
@@ -46,6 +50,7 @@ public:
     QStackedWidget *stack;
     QPushButton *add_btn;
     QListWidget *mapping_list;
+    MappingListBuilder *mapping_builder;
     QListWidget *log_list;
     QPushButton *clear_log_btn;
     QLineEdit *filter_input;
@@ -75,6 +80,7 @@ private:
     QWidget *_build_empty_hint(QWidget *parent);
     void _show_list_extras(const MappingList &mappings);
     void _apply_status_colour();
+    void _wire_card(MappingCard *card, int i);
     void _confirm_delete(int index);
     void _clear_log();
     void _flush_log_entries();

@@ -1,12 +1,15 @@
 #include "utils/applescript.h"
 
+#include "platform/in_process_syntax_check.h"
 #include "platform/script_tools_path.h"
 #include "utils/child_process.h"
 #include "utils/console.h"
 #include "utils/script_budget.h"
+#include "utils/syntax_check_cache.h"
 #include "utils/warm_runner.h"
 
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -18,6 +21,8 @@ struct ToolPaths {
     QString osacompile;
     // Only the program's own osascript has a warm runner beside it.
     bool warm = true;
+    // The platform's own osacompile, whose check can be made in this process.
+    bool own_compiler = true;
 };
 
 // Never destroyed: detached script threads may still read them while the program exits.
@@ -30,7 +35,7 @@ std::mutex &paths_mutex()
 ToolPaths &tool_paths()
 {
     static auto *paths = new ToolPaths{default_script_tool_path(QStringLiteral("osascript")),
-                                       default_script_tool_path(QStringLiteral("osacompile")), true};
+                                       default_script_tool_path(QStringLiteral("osacompile")), true, true};
     return *paths;
 }
 
@@ -50,6 +55,20 @@ ScriptBudget &budget()
 {
     static auto *one = new ScriptBudget(MAX_RUNS_PER_MAPPING, MAX_RUNS_IN_FLIGHT);
     return *one;
+}
+
+SyntaxCheckCache &syntax_cache()
+{
+    static auto *cache = new SyntaxCheckCache;
+    return *cache;
+}
+
+// The in-process check stands in for the platform's own osacompile only: a compiler set by
+// hand (a test's fake) is always started as a process.
+InProcessSyntaxCheck in_process_check()
+{
+    std::lock_guard<std::mutex> guard(paths_mutex());
+    return tool_paths().own_compiler ? in_process_syntax_check() : nullptr;
 }
 
 std::atomic<long long> run_limit_ms{10000};
@@ -158,8 +177,12 @@ QString osacompile_path()
 
 void set_script_tool_paths(const QString &osascript, const QString &osacompile)
 {
-    std::lock_guard<std::mutex> guard(paths_mutex());
-    tool_paths() = ToolPaths{osascript, osacompile, osascript == default_script_tool_path(QStringLiteral("osascript"))};
+    {
+        std::lock_guard<std::mutex> guard(paths_mutex());
+        tool_paths() = ToolPaths{osascript, osacompile, osascript == default_script_tool_path(QStringLiteral("osascript")),
+                                 osacompile == default_script_tool_path(QStringLiteral("osacompile"))};
+    }
+    syntax_cache().clear();
 }
 
 void set_script_time_limits(std::chrono::milliseconds run_limit, std::chrono::milliseconds check_limit)
@@ -231,12 +254,32 @@ int scripts_in_flight()
     return budget().in_flight();
 }
 
-ScriptResult validate_applescript(const QString &script_string)
+std::optional<ScriptResult> known_syntax_check(const QString &script_string)
 {
     if (script_string.trimmed().isEmpty())
-        return {true, QString()};
+        return ScriptResult{true, QString()};
     if (const std::optional<QString> error = nul_error(script_string))
-        return {false, *error};
+        return ScriptResult{false, *error};
+    if (std::optional<ScriptResult> cached = syntax_cache().find(script_string))
+        return cached;
+    const InProcessSyntaxCheck check = in_process_check();
+    if (!check)
+        return std::nullopt;
+    ScriptResult result;
+    try {
+        const QString error = check(script_string);
+        result = {error.isEmpty(), error};
+    } catch (const std::exception &e) {
+        return ScriptResult{false, QString::fromLocal8Bit(e.what())};
+    }
+    syntax_cache().store(script_string, result);
+    return result;
+}
+
+ScriptResult validate_applescript(const QString &script_string)
+{
+    if (std::optional<ScriptResult> known = known_syntax_check(script_string))
+        return *known;
     const ChildRun run = run_child_process(
         osacompile_path(),
         {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), script_string},
@@ -249,7 +292,9 @@ ScriptResult validate_applescript(const QString &script_string)
     case ChildRun::Outcome::Exited:
         break;
     }
-    if (run.exit_status == 0)
-        return {true, QString()};
-    return {false, decoded(run.standard_error)};
+    // Only the compiler's own verdict is kept: a time-out or a failed start may pass.
+    const ScriptResult result = run.exit_status == 0 ? ScriptResult{true, QString()}
+                                                     : ScriptResult{false, decoded(run.standard_error)};
+    syntax_cache().store(script_string, result);
+    return result;
 }

@@ -27,7 +27,13 @@ ScriptResult run_applescript_in_turn(const QString &script_string, int midi_valu
 void kill_running_scripts();
 // Scripts started by run_applescript_async or run_applescript_in_turn not yet ended.
 int scripts_in_flight();
+// Checks syntax: in this process where the platform's own osacompile allows it, otherwise by
+// starting the compiler (which may block for the check's time limit). Results are kept by
+// script text for the life of the program.
 ScriptResult validate_applescript(const QString &script_string);
+// The check's result when it is known without starting a process: blank text, a result
+// already kept, or the in-process check. None when only the compiler's process can tell.
+std::optional<ScriptResult> known_syntax_check(const QString &script_string);
 
 // The two tools come from one place: the system paths on macOS, the folder of the
 // running program elsewhere. Tests point them at fakes.

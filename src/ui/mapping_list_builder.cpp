@@ -1,0 +1,176 @@
+#include "ui/mapping_list_builder.h"
+
+#include "ui/mapping_card.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
+
+MappingListBuilder::MappingListBuilder(QListWidget *list, WireCard wire_card, QObject *parent)
+    : QObject(parent), list_(list), wire_card_(std::move(wire_card))
+{
+    slice_timer_.setSingleShot(true);
+    slice_timer_.setInterval(0);
+    connect(&slice_timer_, &QTimer::timeout, this, &MappingListBuilder::_build_slice);
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, &MappingListBuilder::_schedule);
+    list_->viewport()->installEventFilter(this);
+    // Every row has the same height: the view places a thousand rows without asking each.
+    list_->setUniformItemSizes(true);
+}
+
+bool MappingListBuilder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        _schedule();
+    return QObject::eventFilter(watched, event);
+}
+
+void MappingListBuilder::_schedule()
+{
+    if (!slice_timer_.isActive())
+        slice_timer_.start();
+}
+
+void MappingListBuilder::build(const MappingList &mappings, const QMap<int, bool> &validity_map)
+{
+    slice_timer_.stop();
+    QScrollBar *bar = list_->verticalScrollBar();
+    const int scroll_value = bar->value();
+
+    // The view disposes of its row widgets by deferred deletion; a card that is still
+    // sending the signal that led here postpones that itself (see MappingCard).
+    list_->clear();
+
+    mappings_ = mappings;
+    validity_ = validity_map;
+    const int count = static_cast<int>(mappings_.size());
+    cards_.assign(static_cast<std::size_t>(count), nullptr);
+    first_slice_ = true;
+    built_sent_ = false;
+
+    // Every row inserted into a visible list re-places the rows already in it, so the rows
+    // go in together, before any card.
+    list_->insertItems(0, QStringList(count, QString()));
+    for (int row = 0; row < count; ++row)
+        list_->item(row)->setSizeHint(QSize(0, 90));
+
+    // Laid out first, so that the scroll bar limits the value by the new list, not the old one.
+    if (scroll_value > 0) {
+        list_->doItemsLayout();
+        bar->setValue(scroll_value);
+    }
+    slice_timer_.stop();
+    _build_slice();
+}
+
+void MappingListBuilder::set_validity(int index, bool valid)
+{
+    if (index < 0 || index >= static_cast<int>(cards_.size()) || validity_.value(index, true) == valid)
+        return;
+    validity_.insert(index, valid);
+    if (cards_[static_cast<std::size_t>(index)])
+        _build_card(index);
+}
+
+namespace {
+
+// The row at height y of the view, looking a little further in `direction` when y falls in
+// the spacing between two rows; -1 when there is none.
+int row_near(const QListWidget *list, int y, int direction)
+{
+    const int x = list->viewport()->width() / 2;
+    for (int step = 0; step <= 2 * list->spacing() + 2; ++step) {
+        if (const QListWidgetItem *item = list->itemAt(QPoint(x, y + direction * step)))
+            return list->row(item);
+    }
+    return -1;
+}
+
+} // namespace
+
+std::pair<int, int> MappingListBuilder::_rows_in_view() const
+{
+    const int count = list_->count();
+    const int top = list_->isVisible() ? row_near(list_, 0, 1) : -1;
+    if (top < 0)
+        return {0, std::min(count, FIRST_SLICE_CARDS) - 1};
+    const int bottom = row_near(list_, list_->viewport()->height() - 1, -1);
+    return {top, bottom < top ? count - 1 : bottom};
+}
+
+void MappingListBuilder::_build_slice()
+{
+    const int count = static_cast<int>(cards_.size());
+    const auto [first, last] = _rows_in_view();
+
+    for (int row = 0; row < count; ++row) {
+        if (cards_[static_cast<std::size_t>(row)] && (row < first - KEPT_ROWS || row > last + KEPT_ROWS))
+            _release_card(row);
+    }
+
+    // The rows in view first, then outwards from them.
+    std::vector<int> wanted;
+    for (int row = std::max(first, 0); row <= last; ++row)
+        wanted.push_back(row);
+    for (int step = 1; step <= AHEAD_ROWS; ++step) {
+        if (last + step < count)
+            wanted.push_back(last + step);
+        if (first - step >= 0)
+            wanted.push_back(first - step);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    int built_now = 0;
+    bool left_over = false;
+    for (const int row : wanted) {
+        if (cards_[static_cast<std::size_t>(row)])
+            continue;
+        const bool within = built_now == 0 || clock.elapsed() < budget_.count()
+            || (first_slice_ && !list_->isVisible() && built_now < FIRST_SLICE_CARDS);
+        if (!within) {
+            left_over = true;
+            break;
+        }
+        _build_card(row);
+        ++built_now;
+    }
+    first_slice_ = false;
+    if (left_over) {
+        slice_timer_.start();
+    } else if (!built_sent_) {
+        built_sent_ = true;
+        emit built();
+    }
+}
+
+void MappingListBuilder::_build_card(int row)
+{
+    auto *card = new MappingCard(mappings_[static_cast<std::size_t>(row)].record, validity_.value(row, true));
+    wire_card_(card, row);
+    cards_[static_cast<std::size_t>(row)] = card;
+    list_->setItemWidget(list_->item(row), card);
+}
+
+void MappingListBuilder::_release_card(int row)
+{
+    cards_[static_cast<std::size_t>(row)] = nullptr;
+    list_->removeItemWidget(list_->item(row));
+}
+
+void MappingListBuilder::release_cards()
+{
+    slice_timer_.stop();
+    for (std::size_t row = 0; row < cards_.size(); ++row) {
+        MappingCard *card = cards_[row];
+        if (!card)
+            continue;
+        _release_card(static_cast<int>(row));
+        // At once rather than later; a card still sending its own signal waits for itself.
+        QCoreApplication::sendPostedEvents(card, QEvent::DeferredDelete);
+    }
+}
