@@ -62,8 +62,14 @@ public:
     bool has_open_editors() const override;
     bool main_window_hidden_or_minimised() const override;
     void request_quit() override;
+    bool has_unsaved_changes() const override;
     void restore_window() override;
     void show_about_dialog();
+
+    // The profile file: what the banner under the header offers.
+    void reload_profile();
+    void start_new_profile();
+    void retry_save();
 
     QApplication *app;
     Json profile;
@@ -93,5 +99,21 @@ private:
     void _create_app_menu();
     void _quit_now();
 
+    void _take_loaded_profile(const ProfileLoad &load);
+    void _connect_profile_banner();
+    void _show_profile_state();
+    // Asked before quitting while the file lacks changes; true when the quit may go on.
+    bool _unsaved_changes_allow_quit();
+
     bool _asking_to_quit = false;
+
+    // The profile as the file last held it, to tell whether changes are unsaved.
+    Json _written_profile;
+    // Set while the file could not be read: it must not be written over.
+    bool _saving_blocked = false;
+    QString _load_error;
+    QString _kept_copy;
+    QString _copy_error;
+    QString _save_error;
+    bool _asking_about_unsaved = false;
 };

@@ -34,7 +34,8 @@ bool AppController::main_window_hidden_or_minimised() const
 void AppController::request_quit()
 {
     if (open_dialogs.isEmpty()) {
-        _quit_now();
+        if (_unsaved_changes_allow_quit())
+            _quit_now();
         return;
     }
     // A second request (a terminal signal, say) while the question is open waits for its answer.
@@ -68,7 +69,8 @@ void AppController::request_quit()
         else
             editor->reject();
     }
-    _quit_now();
+    if (_unsaved_changes_allow_quit())
+        _quit_now();
 }
 
 void AppController::_quit_now()

@@ -26,7 +26,7 @@ bool GlobalQuitInterceptor::eventFilter(QObject *, QEvent *event)
     QuitTarget *ctrl = _ctrl;
     switch (event->type()) {
     case QEvent::Quit:
-        if (quit_allowed() || !ctrl->has_open_editors())
+        if (quit_allowed() || (!ctrl->has_open_editors() && !ctrl->has_unsaved_changes()))
             return false;
         // Asking here would run a nested loop inside the event's delivery.
         QTimer::singleShot(0, ctrl->quit_context(), [ctrl] { ctrl->request_quit(); });

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class MidiLed;
+class ProfileBanner;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,8 @@ public:
     void update_midi_status(const QString &status, const QStringList &device_names);
     void render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map = {});
     void show_normal();
+    // Marks the list while the profile on disk lacks changes made here.
+    void set_unsaved(bool unsaved);
 
     QWidget *sidebar;
     QSvgWidget *logo_widget;
@@ -38,8 +41,10 @@ public:
     QLabel *status_dot;
     QLabel *status_label;
     QPushButton *retry_btn;
+    ProfileBanner *profile_banner;
     QStackedWidget *stack;
     QPushButton *add_btn;
+    QLabel *unsaved_label;
     QListWidget *mapping_list;
     QListWidget *log_list;
     QPushButton *clear_log_btn;
