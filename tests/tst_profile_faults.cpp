@@ -114,6 +114,20 @@ int save_step(const char *json_path)
     return 1;
 }
 
+// This program as nobody can run it: the build folder may sit in a home only root enters.
+QString executable_for_nobody()
+{
+    static QTemporaryDir folder;
+    static const QString copy = [] {
+        const QString path = folder.filePath(QStringLiteral("profile_step"));
+        QFile::copy(QCoreApplication::applicationFilePath(), path);
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+        return path;
+    }();
+    return copy;
+}
+
 struct SaveResult {
     bool saved = false;
     QString said;
@@ -147,7 +161,7 @@ SaveResult save_as(bool as_nobody, const QString &home, const Json &profile, rli
     });
     process.start(QStringLiteral("setpriv"),
                   {QStringLiteral("--reuid=%1").arg(NOBODY), QStringLiteral("--regid=%1").arg(NOBODY),
-                   QStringLiteral("--clear-groups"), QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                   QStringLiteral("--clear-groups"), QStringLiteral("--"), executable_for_nobody(),
                    QLatin1String(SAVE_STEP), json});
     if (!process.waitForFinished(60000))
         qFatal("the save step as nobody did not finish");
@@ -462,7 +476,7 @@ void ProfileFaultsTest::load_cases()
             process.start(QStringLiteral("setpriv"),
                           {QStringLiteral("--reuid=%1").arg(NOBODY), QStringLiteral("--regid=%1").arg(NOBODY),
                            QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                           QCoreApplication::applicationFilePath(), QStringLiteral("--load-profile")});
+                           executable_for_nobody(), QStringLiteral("--load-profile")});
             QVERIFY(process.waitForFinished(60000));
             const QString output = QString::fromLocal8Bit(process.readAll());
             qInfo("as nobody: %s", qPrintable(output.trimmed()));
