@@ -331,15 +331,19 @@ void TestComponents::monitor_card_data()
     QTest::addColumn<QString>("badge");
     QTest::addColumn<QString>("badge_type");
     QTest::addColumn<QString>("info");
-    QTest::newRow("note on") << 144 << 36 << 100 << "NOTE ON" << "Success" << "36 (C2)";
-    QTest::newRow("note on, channel 16") << 159 << 61 << 1 << "NOTE ON" << "Success" << "61 (C#4)";
-    QTest::newRow("note on at zero velocity") << 144 << 60 << 0 << "NOTE OFF" << "Muted" << "60 (C4)";
-    QTest::newRow("note off") << 128 << 0 << 64 << "NOTE OFF" << "Muted" << "0 (C-1)";
-    QTest::newRow("note off, channel 16") << 143 << 127 << 0 << "NOTE OFF" << "Muted" << "127 (G9)";
-    QTest::newRow("control change") << 176 << 7 << 64 << "CC" << "Accent" << "CC#7";
-    QTest::newRow("control change, channel 16") << 191 << 0 << 0 << "CC" << "Accent" << "CC#0";
-    QTest::newRow("pitch bend") << 224 << 5 << 64 << "OTHER" << "Muted" << "Data: 5";
-    QTest::newRow("aftertouch") << 160 << 40 << 3 << "OTHER" << "Muted" << "Data: 40";
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("note on") << 144 << 36 << 100 << "NOTE ON" << "Success" << "36 (C2)" << "Ch 1" << "Velocity: 100";
+    QTest::newRow("note on, channel 16") << 159 << 61 << 1 << "NOTE ON" << "Success" << "61 (C#4)" << "Ch 16" << "Velocity: 1";
+    QTest::newRow("note on at zero velocity") << 144 << 60 << 0 << "NOTE OFF" << "Muted" << "60 (C4)" << "Ch 1" << "Velocity: 0";
+    QTest::newRow("note off") << 128 << 0 << 64 << "NOTE OFF" << "Muted" << "0 (C-1)" << "Ch 1" << "Velocity: 64";
+    QTest::newRow("note off, channel 16") << 143 << 127 << 0 << "NOTE OFF" << "Muted" << "127 (G9)" << "Ch 16" << "Velocity: 0";
+    QTest::newRow("control change") << 176 << 7 << 64 << "CC" << "Accent" << "CC#7" << "Ch 1" << "Velocity: 64";
+    QTest::newRow("control change, channel 16") << 191 << 0 << 0 << "CC" << "Accent" << "CC#0" << "Ch 16" << "Velocity: 0";
+    QTest::newRow("program change, channel 10") << 201 << 5 << 0 << "PROGRAM" << "Accent" << "Program 5" << "Ch 10" << "";
+    QTest::newRow("pitch bend") << 224 << 5 << 64 << "OTHER" << "Muted" << "Data: 5" << "Ch 1" << "Velocity: 64";
+    QTest::newRow("aftertouch") << 160 << 40 << 3 << "OTHER" << "Muted" << "Data: 40" << "Ch 1" << "Velocity: 3";
+    QTest::newRow("system message has no channel") << 242 << 1 << 2 << "OTHER" << "Muted" << "Data: 1" << "" << "Velocity: 2";
 }
 
 void TestComponents::monitor_card()
@@ -350,12 +354,15 @@ void TestComponents::monitor_card()
     QFETCH(QString, badge);
     QFETCH(QString, badge_type);
     QFETCH(QString, info);
+    QFETCH(QString, channel);
+    QFETCH(QString, value);
     const MonitorEventCard card(status, note, velocity, "14:03:27", "Pad A");
     QCOMPARE(card.objectName(), QStringLiteral("MonitorEvent"));
     QCOMPARE(card.badge_label->text(), badge);
     QCOMPARE(card.badge_label->property("badgeType").toString(), badge_type);
     QCOMPARE(card.info_label->text(), info);
-    QCOMPARE(card.value_label->text(), QStringLiteral("Velocity: %1").arg(velocity));
+    QCOMPARE(card.channel_label->text(), channel);
+    QCOMPARE(card.value_label->text(), value);
     QCOMPARE(card.time_label->text(), QStringLiteral("14:03:27"));
     QCOMPARE(card.device_label->text(), QStringLiteral("Pad A"));
 }
@@ -399,6 +406,8 @@ void TestComponents::mapping_card_chip_data()
                                           << "Note On 300 (C24)" << "#3D3880" << "#6C63FF";
     QTest::newRow("range as text") << QByteArray(R"({"type": "CC", "trigger": 1, "cc_min": "a", "cc_max": null})")
                                    << "CC #1 [0-127]" << "#2E2410" << "#F59E0B";
+    QTest::newRow("program change") << QByteArray(R"({"type": "PROGRAM CHANGE", "trigger": 5})")
+                                    << "Program 5" << "#252936" << "#22C55E";
 }
 
 void TestComponents::mapping_card_chip()
@@ -451,6 +460,10 @@ void TestComponents::mapping_card_device_row_data()
                                         << "🔒" << locked_tip << "Associated Device: <b>None</b>";
     QTest::newRow("markup in name") << QByteArray(R"({"device": "A<i>&B"})")
                                     << "🔓" << unlocked_tip << "Associated Device: <b>A&lt;i&gt;&amp;B</b>";
+    QTest::newRow("channel shown") << QByteArray(R"({"device": "Pads", "channel": 10})")
+                                   << "🔓" << unlocked_tip << "Associated Device: <b>Pads</b> · Channel <b>10</b>";
+    QTest::newRow("bad channel not shown") << QByteArray(R"({"channel": 17})")
+                                           << "🔓" << unlocked_tip << "Associated Device: <b>None</b>";
 }
 
 void TestComponents::mapping_card_device_row()

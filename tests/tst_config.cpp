@@ -96,6 +96,14 @@ private slots:
             "            \"device\": \"nanoKONTROL2\",\n            \"device_locked\": true,\n"
             "            \"cc_min\": 0,\n            \"cc_max\": 127,\n            \"pass_value\": false\n"
             "        }\n    ]\n}");
+        QTest::newRow("channel and program change records") << QByteArray(
+            "{\n    \"last_device\": \"\",\n    \"mappings\": [\n        {\n"
+            "            \"name\": \"Kick\",\n            \"type\": \"NOTE ON\",\n            \"trigger\": 36,\n"
+            "            \"script\": \"beep\",\n            \"device\": \"\",\n            \"device_locked\": false,\n"
+            "            \"channel\": 10\n        },\n        {\n"
+            "            \"name\": \"Preset\",\n            \"type\": \"PROGRAM CHANGE\",\n            \"trigger\": 5,\n"
+            "            \"script\": \"beep\",\n            \"device\": \"\",\n            \"device_locked\": false\n"
+            "        }\n    ]\n}");
         QTest::newRow("escapes") << QByteArray(
             "{\n    \"text\": \"quote \\\" backslash \\\\ slash / tab \\t nl \\n cr \\r bs \\b ff \\f "
             "ctl \\u0001 del \\u007f\",\n    \"accents\": \"\\u00e9\\u00fc\\u4e2d\",\n"

@@ -546,9 +546,48 @@ private slots:
         QVERIFY(test_runs_.isEmpty());
 
         // Nobody listens any more: a capture that arrives now is dropped.
-        controller->_apply_midi_learn(QStringLiteral("CC"), 7, QStringLiteral("Y"));
+        controller->_apply_midi_learn(QStringLiteral("CC"), 7, 1, QStringLiteral("Y"));
         QCOMPARE(editors[0]->type_input->currentText(), QStringLiteral("NOTE ON"));
         QCOMPARE(editors[0]->trigger_input->text(), QString());
+    }
+
+    void learn_fills_type_trigger_and_channel_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("data");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("channel");
+        QTest::newRow("note on, channel 10") << 0x99 << 38 << 90 << "NOTE ON" << "10";
+        QTest::newRow("note off, channel 1") << 0x80 << 60 << 0 << "NOTE OFF" << "1";
+        QTest::newRow("cc, channel 16") << 0xBF << 7 << 64 << "CC" << "16";
+        QTest::newRow("program change, channel 3") << 0xC2 << 12 << 0 << "PROGRAM CHANGE" << "3";
+    }
+
+    void learn_fills_type_trigger_and_channel()
+    {
+        QFETCH(int, status);
+        QFETCH(int, data);
+        QFETCH(int, value);
+        QFETCH(QString, type);
+        QFETCH(QString, channel);
+        const auto controller = make_controller();
+        controller->add_mapping();
+        MappingEditorDialog *editor = editors_of(*controller).value(0);
+        QCOMPARE(editor->channel_input->currentText(), QStringLiteral("Any"));
+        editor->learn_btn->click();
+
+        controller->handle_midi_input(status, data, value, QStringLiteral("12:00:00"), QStringLiteral("Pedal"));
+        QTRY_VERIFY(!editor->is_learning());
+        QCOMPARE(editor->type_input->currentText(), type);
+        QCOMPARE(editor->trigger_input->text(), QString::number(data));
+        QCOMPARE(editor->channel_input->currentText(), channel);
+
+        editor->save_btn->click();
+        const Json stored = stored_profile()["mappings"][0];
+        QCOMPARE(QString::fromStdString(stored["type"].get<std::string>()), type);
+        QCOMPARE(stored["trigger"], Json(data));
+        QCOMPARE(stored["channel"], Json(channel.toInt()));
     }
 
     void plugged_device_reaches_open_editors()

@@ -102,7 +102,9 @@ private slots:
         QTest::newRow("cc ch1") << 0xB0 << 0 << TRIGGER_CC;
         QTest::newRow("cc ch16") << 0xBF << 127 << TRIGGER_CC;
         QTest::newRow("aftertouch") << 0xA0 << 10 << QString();
-        QTest::newRow("program change") << 0xC0 << 0 << QString();
+        QTest::newRow("program change ch1") << 0xC0 << 0 << TRIGGER_PROGRAM_CHANGE;
+        QTest::newRow("program change ch16") << 0xCF << 0 << TRIGGER_PROGRAM_CHANGE;
+        QTest::newRow("channel pressure") << 0xD0 << 0 << QString();
         QTest::newRow("pitch bend") << 0xE0 << 64 << QString();
         QTest::newRow("system") << 0xF8 << 0 << QString();
         QTest::newRow("data byte as status") << 0x7F << 127 << QString();
@@ -179,6 +181,37 @@ private slots:
         QTest::newRow("out-of-range trigger never matches")
             << QByteArray(R"([{"type": "CC", "trigger": 200, "script": "x"}])") << 0xB0 << 200 << 1 << "A" << QStringList();
         QTest::newRow("no kind") << note_on << 0xE0 << 36 << 100 << "A" << QStringList();
+
+        const QByteArray drums_and_keys = R"([{"type": "NOTE ON", "trigger": 36, "script": "kick", "channel": 10},
+                                              {"type": "NOTE ON", "trigger": 36, "script": "keys", "channel": 1},
+                                              {"type": "NOTE ON", "trigger": 36, "script": "any"}])";
+        QTest::newRow("channel 10 only") << drums_and_keys << 0x99 << 36 << 100 << "A" << QStringList{"async:kick", "async:any"};
+        QTest::newRow("channel 1 only") << drums_and_keys << 0x90 << 36 << 100 << "A" << QStringList{"async:keys", "async:any"};
+        QTest::newRow("channel 5: no channel mapping") << drums_and_keys << 0x94 << 36 << 100 << "A" << QStringList{"async:any"};
+        QTest::newRow("channel on a cc with value")
+            << QByteArray(R"([{"type": "CC", "trigger": 7, "script": "v", "pass_value": true, "channel": 16}])")
+            << 0xBF << 7 << 42 << "A" << QStringList{"value:v:42"};
+        QTest::newRow("channel on note off")
+            << QByteArray(R"([{"type": "NOTE OFF", "trigger": 60, "script": "off", "channel": 2}])") << 0x81 << 60 << 0 << "A"
+            << QStringList{"async:off"};
+        QTest::newRow("bad channels never match")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 1, "script": "zero", "channel": 0},
+                              {"type": "NOTE ON", "trigger": 1, "script": "seventeen", "channel": 17},
+                              {"type": "NOTE ON", "trigger": 1, "script": "text", "channel": "1"},
+                              {"type": "NOTE ON", "trigger": 1, "script": "null", "channel": null},
+                              {"type": "NOTE ON", "trigger": 1, "script": "fraction", "channel": 1.5}])")
+            << 0x90 << 1 << 9 << "A" << QStringList();
+
+        const QByteArray presets = R"([{"type": "PROGRAM CHANGE", "trigger": 5, "script": "preset 5"},
+                                       {"type": "PROGRAM CHANGE", "trigger": 6, "script": "preset 6", "channel": 3},
+                                       {"type": "NOTE ON", "trigger": 5, "script": "note"}])";
+        QTest::newRow("program change fires") << presets << 0xC0 << 5 << 0 << "A" << QStringList{"async:preset 5"};
+        QTest::newRow("program change on its channel") << presets << 0xC2 << 6 << 0 << "A" << QStringList{"async:preset 6"};
+        QTest::newRow("program change, other channel") << presets << 0xC3 << 6 << 0 << "A" << QStringList();
+        QTest::newRow("program change is not a note") << presets << 0x90 << 6 << 100 << "A" << QStringList();
+        QTest::newRow("program change passes no value")
+            << QByteArray(R"([{"type": "PROGRAM CHANGE", "trigger": 0, "script": "p", "pass_value": true}])") << 0xC0 << 0
+            << 0 << "A" << QStringList{"async:p"};
     }
 
     void rule_table()
@@ -212,10 +245,12 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("velocity");
         QTest::addColumn<QString>("captured");
-        QTest::newRow("note on") << 0x90 << 100 << TRIGGER_NOTE_ON;
-        QTest::newRow("note off") << 0x80 << 0 << TRIGGER_NOTE_OFF;
-        QTest::newRow("cc") << 0xB5 << 3 << TRIGGER_CC;
-        QTest::newRow("pitch bend is dropped") << 0xE0 << 64 << QString();
+        QTest::addColumn<int>("channel");
+        QTest::newRow("note on") << 0x90 << 100 << TRIGGER_NOTE_ON << 1;
+        QTest::newRow("note off") << 0x80 << 0 << TRIGGER_NOTE_OFF << 1;
+        QTest::newRow("cc") << 0xB5 << 3 << TRIGGER_CC << 6;
+        QTest::newRow("program change") << 0xC9 << 0 << TRIGGER_PROGRAM_CHANGE << 10;
+        QTest::newRow("pitch bend is dropped") << 0xE0 << 64 << QString() << 1;
     }
 
     void learning_editor_captures_instead_of_firing()
@@ -223,6 +258,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, velocity);
         QFETCH(QString, captured);
+        QFETCH(int, channel);
         TriggerDispatch dispatch;
         RecordingRunner runner(dispatch);
         set_mappings(dispatch, R"([{"type": "NOTE ON", "trigger": 36, "script": "on"}, {"type": "NOTE OFF", "trigger": 36},
@@ -237,7 +273,7 @@ private slots:
         QCOMPARE(received.size(), 1);
         QCOMPARE(captures.size(), captured.isEmpty() ? 0 : 1);
         if (!captured.isEmpty())
-            QCOMPARE(captures[0], (QVariantList{captured, 36, QStringLiteral("Keys")}));
+            QCOMPARE(captures[0], (QVariantList{captured, 36, channel, QStringLiteral("Keys")}));
         QVERIFY(runner.runs().isEmpty());
     }
 

@@ -67,6 +67,8 @@ private slots:
     void new_editor_shows_form_defaults();
     void editor_is_filled_from_a_record();
     void unknown_type_and_missing_keys_are_kept();
+    void channel_and_program_change_round_trip_data();
+    void channel_and_program_change_round_trip();
     void title_follows_the_description_data();
     void title_follows_the_description();
 
@@ -177,7 +179,12 @@ void TestEditorDialog::new_editor_shows_form_defaults()
              (QStringList{QStringLiteral("None"), QStringLiteral("Pad A"), QStringLiteral("Keys")}));
     QCOMPARE(dialog.device_input->currentText(), QStringLiteral("None"));
     QCOMPARE(dialog.type_input->items(),
-             (QStringList{QStringLiteral("NOTE ON"), QStringLiteral("NOTE OFF"), QStringLiteral("CC")}));
+             (QStringList{QStringLiteral("NOTE ON"), QStringLiteral("NOTE OFF"), QStringLiteral("CC"),
+                          QStringLiteral("PROGRAM CHANGE")}));
+    QCOMPARE(dialog.channel_input->items().size(), 17);
+    QCOMPARE(dialog.channel_input->items().first(), QStringLiteral("Any"));
+    QCOMPARE(dialog.channel_input->items().last(), QStringLiteral("16"));
+    QCOMPARE(dialog.channel_input->currentText(), QStringLiteral("Any"));
     QCOMPARE(dialog.type_input->currentText(), QStringLiteral("NOTE ON"));
     QCOMPARE(dialog.trigger_input->text(), QString());
     QVERIFY(dialog.cc_range_row->isHidden());
@@ -240,6 +247,37 @@ void TestEditorDialog::unknown_type_and_missing_keys_are_kept()
     QCOMPARE(data.dump(), Json({{"name", ""}, {"type", "PITCH"}, {"trigger", 0}, {"script", ""},
                                 {"device", ""}, {"device_locked", false}})
                               .dump());
+}
+
+void TestEditorDialog::channel_and_program_change_round_trip_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray plain = R"({"name":"p","type":"NOTE ON","trigger":36,"script":"","device":"","device_locked":false})";
+    QTest::newRow("no channel stays without one") << plain << "Any" << plain;
+    const QByteArray drums =
+        R"({"name":"p","type":"NOTE ON","trigger":36,"script":"","device":"","device_locked":false,"channel":10})";
+    QTest::newRow("channel 10 kept") << drums << "10" << drums;
+    const QByteArray preset =
+        R"({"name":"p","type":"PROGRAM CHANGE","trigger":5,"script":"","device":"","device_locked":false,"channel":1})";
+    QTest::newRow("program change") << preset << "1" << preset;
+    QTest::newRow("a channel outside 1-16 shows Any and is dropped")
+        << QByteArray(R"({"name":"p","type":"NOTE ON","trigger":36,"script":"","device":"","device_locked":false,"channel":0})")
+        << "Any" << plain;
+}
+
+void TestEditorDialog::channel_and_program_change_round_trip()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, channel);
+    QFETCH(QByteArray, saved);
+    MappingEditorDialog dialog(nullptr, Json::parse(record.toStdString()), {});
+    QCOMPARE(dialog.channel_input->currentText(), channel);
+    QVERIFY(dialog.cc_range_row->isHidden());
+    QVERIFY(dialog.pass_value_cb->isHidden());
+    QCOMPARE(QByteArray::fromStdString(dialog.get_data()->dump()), saved);
 }
 
 void TestEditorDialog::title_follows_the_description_data()
@@ -931,11 +969,12 @@ void TestEditorDialog::guidance_panel_structure()
     QCOMPARE(categories, (QStringList{QStringLiteral("🚀 Controlling Applications"),
                                       QStringLiteral("🎹 Simulating Keyboard Shortcuts"),
                                       QStringLiteral("🔢 Common Key Codes"),
-                                      QStringLiteral("🎚️ MIDI Value (CC Faders & Rotaries)")}));
-    QCOMPARE(named("HelpDesc").size(), 4);
-    QCOMPARE(named("HelpCodeBlock").size(), 16);
-    QCOMPARE(named("HelpCopyBtn").size(), 15);
-    QCOMPARE(named("HelpCmdCode").size(), 15);
+                                      QStringLiteral("🎚️ MIDI Value (CC Faders & Rotaries)"),
+                                      QStringLiteral("🦶 Foot Switches (Program Change)")}));
+    QCOMPARE(named("HelpDesc").size(), 5);
+    QCOMPARE(named("HelpCodeBlock").size(), 17);
+    QCOMPARE(named("HelpCopyBtn").size(), 16);
+    QCOMPARE(named("HelpCmdCode").size(), 16);
     QCOMPARE(named("HelpKeyLabel").size(), 14);
     QCOMPARE(named("HelpCodeLabel").size(), 14);
     QCOMPARE(named("TransparentScroll").size(), 2);
@@ -957,7 +996,7 @@ void TestEditorDialog::guidance_panel_structure()
         QCOMPARE(buttons[i]->size(), QSize(56, 24));
     }
     QCOMPARE(qobject_cast<QLabel *>(labels.first())->text(), QStringLiteral("Spotify: Play/Pause"));
-    QCOMPARE(qobject_cast<QLabel *>(labels.last())->text(), QStringLiteral("Show Current Value (Debug)"));
+    QCOMPARE(qobject_cast<QLabel *>(labels.last())->text(), QStringLiteral("Preset Switch → Next Slide"));
 }
 
 void TestEditorDialog::copy_puts_the_snippet_on_the_clipboard()

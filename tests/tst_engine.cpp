@@ -483,7 +483,9 @@ void TestEngine::delivery_data()
     QTest::newRow("note off, channel 16") << QByteArray("\x8f\x3c\x00", 3) << "143 60 0";
     QTest::newRow("control change") << QByteArray("\xb0\x07\x7f", 3) << "176 7 127";
     QTest::newRow("extra bytes ignored") << QByteArray("\x90\x24\x64\x01", 4) << "144 36 100";
-    QTest::newRow("program change dropped") << QByteArray("\xc0\x05", 2) << QString();
+    QTest::newRow("program change, channel 10") << QByteArray("\xc9\x05", 2) << "201 5 0";
+    QTest::newRow("channel pressure dropped") << QByteArray("\xd0\x05", 2) << QString();
+    QTest::newRow("short note dropped") << QByteArray("\x90\x24", 2) << QString();
     QTest::newRow("start dropped") << QByteArray("\xfa", 1) << QString();
 }
 

@@ -59,6 +59,7 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     // Linux has no activation policy; a window of its own is all the program needs.
     _create_status_item();
     _create_app_menu();
+    _add_start_at_login();
 
     {
         QMutexLocker lock(&_dispatch_lock);

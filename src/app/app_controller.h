@@ -22,6 +22,7 @@ class QAction;
 class QApplication;
 class QMenu;
 class QMenuBar;
+class StartAtLoginAction;
 
 // Dynamic property on the application that holds the one controller once it exists.
 inline constexpr char CONTROLLER_PROPERTY[] = "controller";
@@ -54,7 +55,7 @@ public:
     void add_mapping();
     void edit_mapping(int index);
     void _open_editor(std::optional<int> index = std::nullopt);
-    void _apply_midi_learn(const QString &m_type, int note, const QString &device_name);
+    void _apply_midi_learn(const QString &m_type, int note, int channel, const QString &device_name);
     void _update_tray_devices(const QStringList &ports);
 
     // Quitting, the window's return, the status item and About.
@@ -83,6 +84,7 @@ public:
     QAction *about_action = nullptr;
     QAction *quit_action = nullptr;
     QPointer<AboutDialog> about_dialog;
+    StartAtLoginAction *start_at_login_action = nullptr;
 
 signals:
     void ports_updated(QStringList ports);
@@ -97,6 +99,7 @@ private:
     void _save_without_redraw();
     void _create_status_item();
     void _create_app_menu();
+    void _add_start_at_login();
     void _quit_now();
 
     void _take_loaded_profile(const ProfileLoad &load);

@@ -107,7 +107,8 @@ void AppController::_on_editor_finished(MappingEditorDialog *editor, int result)
     editor->deleteLater();
 }
 
-void AppController::_apply_midi_learn(const QString &m_type, int note, const QString &device_name)
+void AppController::_apply_midi_learn(const QString &m_type, int note, int channel,
+                                      const QString &device_name)
 {
     for (const OpenDialog &entry : open_dialogs) {
         MappingEditorDialog *editor = editor_in(entry);
@@ -115,6 +116,7 @@ void AppController::_apply_midi_learn(const QString &m_type, int note, const QSt
             continue;
         editor->type_input->setCurrentText(m_type);
         editor->trigger_input->setText(QString::number(note));
+        editor->set_channel(channel);
         editor->set_device(device_name);
         editor->learn_btn->setChecked(false);
         editor->flash_capture_success();

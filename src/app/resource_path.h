@@ -7,3 +7,6 @@
 // program's own folder, which is where the build tree keeps the assets. The file
 // itself is not checked; callers do that.
 QString resource_path(const QString &relative_path);
+
+// The same for a program living in `program_dir`.
+QString resource_path_for(const QString &program_dir, const QString &relative_path);

@@ -20,6 +20,7 @@ const std::string KEY_DEVICE_LOCKED = "device_locked";
 const std::string KEY_CC_MIN = "cc_min";
 const std::string KEY_CC_MAX = "cc_max";
 const std::string KEY_PASS_VALUE = "pass_value";
+const std::string KEY_CHANNEL = "channel";
 
 bool type_is(const Json &record, const std::string &kind)
 {
@@ -41,6 +42,16 @@ bool device_allows(const Json &record, const QString &device_name)
         return true;
     const QString device = record_text(record, KEY_DEVICE);
     return device.isEmpty() || device == device_name;
+}
+
+// No `channel` key means every channel; a stored value outside 1 to 16 never matches.
+bool channel_allows(const Json &record, int channel)
+{
+    const auto stored = record.find(KEY_CHANNEL);
+    if (stored == record.end())
+        return true;
+    const std::optional<int> wanted = record_int(record, KEY_CHANNEL);
+    return wanted && valid_channel(*wanted) && *wanted == channel;
 }
 
 bool in_cc_range(const Json &record, int value)
@@ -69,12 +80,13 @@ void TriggerDispatch::handle_midi_input(int status, int note, int velocity, cons
 {
     emit midi_received(status, note, velocity, timestamp, device_name);
     const QString kind = classify_message(status, velocity);
+    const int channel = message_channel(status);
 
     QMutexLocker lock(&_dispatch_lock);
     for (const OpenDialog &open : open_dialogs) {
         if (open.dialog && open.dialog->is_learning()) {
             if (!kind.isEmpty())
-                emit midi_learn_captured(kind, note, device_name);
+                emit midi_learn_captured(kind, note, channel, device_name);
             return;
         }
     }
@@ -87,7 +99,8 @@ void TriggerDispatch::handle_midi_input(int status, int note, int velocity, cons
         const Json &record = mapping.record;
         if (!record.is_object() || !type_is(record, kind_text))
             continue;
-        if (!trigger_matches(record, note) || !device_allows(record, device_name))
+        if (!trigger_matches(record, note) || !device_allows(record, device_name)
+            || !channel_allows(record, channel))
             continue;
         if (is_cc && !in_cc_range(record, velocity))
             continue;

@@ -56,7 +56,7 @@ public:
 
 signals:
     void midi_received(int status, int note, int velocity, QString timestamp, QString device_name);
-    void midi_learn_captured(QString trigger_type, int note, QString device_name);
+    void midi_learn_captured(QString trigger_type, int note, int channel, QString device_name);
 
 private:
     void _pass_value(const Mapping &mapping, int controller, int value);

@@ -274,12 +274,15 @@ QString MIDIEngine::format_timestamp(std::time_t when)
 
 void MIDIEngine::_rtmidi_callback(const std::vector<unsigned char> &message, const QString &device_name)
 {
-    if (message.size() < 3 || !on_message)
+    // Program Change is the one two-byte message that can trigger anything; it has no value byte.
+    const bool program_change = message.size() == 2 && (message[0] & 0xF0) == 0xC0;
+    if ((message.size() < 3 && !program_change) || !on_message)
         return;
     const QString timestamp = format_timestamp(std::time(nullptr));
+    const int third = program_change ? 0 : message[2];
     // An exception must not unwind into the MIDI library's thread.
     try {
-        on_message(message[0], message[1], message[2], timestamp, device_name);
+        on_message(message[0], message[1], third, timestamp, device_name);
     } catch (const std::exception &e) {
         _print(QStringLiteral("[MIDI] Message handler error: %1").arg(describe(e)));
     } catch (...) {

@@ -31,6 +31,7 @@
 namespace {
 
 const QString NO_DEVICE = QStringLiteral("None");
+const QString ANY_CHANNEL = QStringLiteral("Any");
 const QString LEARN_TEXT = QStringLiteral("👂 MIDI Learn");
 const QString LISTENING_TEXT = QStringLiteral("🔴 Listening...");
 const QString RECORD_TEXT = QStringLiteral("👂 Record Keyboard Shortcut");
@@ -199,7 +200,7 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     form->addRow(QStringLiteral("Device:"), device_input);
 
     type_input = new DropdownButton;
-    type_input->addItems({TRIGGER_NOTE_ON, TRIGGER_NOTE_OFF, TRIGGER_CC});
+    type_input->addItems({TRIGGER_NOTE_ON, TRIGGER_NOTE_OFF, TRIGGER_CC, TRIGGER_PROGRAM_CHANGE});
     type_input->setCurrentText(TRIGGER_NOTE_ON);
     connect(type_input, &DropdownButton::currentTextChanged, this,
             &MappingEditorDialog::_on_type_changed);
@@ -222,6 +223,14 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     trigger_layout->addWidget(trigger_input);
     trigger_layout->addWidget(learn_btn);
     form->addRow(QStringLiteral("MIDI Trigger:"), trigger_row);
+
+    channel_input = new DropdownButton;
+    QStringList channels{ANY_CHANNEL};
+    for (int channel = 1; channel <= 16; ++channel)
+        channels.append(QString::number(channel));
+    channel_input->addItems(channels);
+    channel_input->setCurrentText(ANY_CHANNEL);
+    form->addRow(QStringLiteral("MIDI Channel:"), channel_input);
 
     trigger_error_label = new QLabel;
     trigger_error_label->setWordWrap(true);
@@ -303,6 +312,8 @@ void MappingEditorDialog::_load_mapping(const Json &mapping)
     const QString type = record_text(mapping, "type", TRIGGER_NOTE_ON);
     type_input->setCurrentText(type);
 
+    set_channel(record_int(mapping, "channel").value_or(0));
+
     _loaded_trigger = record_int(mapping, "trigger");
     trigger_input->setText(_loaded_trigger ? QString::number(*_loaded_trigger) : QString());
     cc_min_input->setValue(record_int(mapping, "cc_min").value_or(0));
@@ -349,6 +360,9 @@ std::optional<Json> MappingEditorDialog::get_data() const
         record["cc_max"] = cc_max_input->value();
         record["pass_value"] = pass_value_cb->isChecked();
     }
+    // Absent means every channel, so records of older versions stay as they were.
+    if (channel_input->currentText() != ANY_CHANNEL)
+        record["channel"] = channel_input->currentText().toInt();
     return record;
 }
 
@@ -391,6 +405,11 @@ void MappingEditorDialog::set_device(const QString &device_name)
         device_input->addItems({device_name});
     }
     device_input->setCurrentText(device_name.isEmpty() ? NO_DEVICE : device_name);
+}
+
+void MappingEditorDialog::set_channel(int channel)
+{
+    channel_input->setCurrentText(valid_channel(channel) ? QString::number(channel) : ANY_CHANNEL);
 }
 
 void MappingEditorDialog::_update_title()

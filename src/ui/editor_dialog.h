@@ -42,6 +42,8 @@ public:
     std::optional<Json> get_data() const;
     void update_device_list(const QStringList &connected_devices);
     void set_device(const QString &device_name);
+    // 1 to 16; anything else chooses "Any".
+    void set_channel(int channel);
     void flash_capture_success();
     // What keeps Save Mapping from accepting the trigger text; empty when it is fine.
     QString trigger_problem() const;
@@ -51,6 +53,7 @@ public:
     DropdownButton *type_input = nullptr;
     QLineEdit *trigger_input = nullptr;
     QPushButton *learn_btn = nullptr;
+    DropdownButton *channel_input = nullptr;
     QLabel *trigger_error_label = nullptr;
     QWidget *cc_range_row = nullptr;
     QLabel *_cc_range_label = nullptr;

@@ -63,4 +63,11 @@ const QList<HelpSection> HELP_EXAMPLES{
          {QStringLiteral("Show Current Value (Debug)"),
           QStringLiteral(R"(display notification "MIDI: " & midi_value)")},
      }},
+    {QStringLiteral("🦶 Foot Switches (Program Change)"),
+     QStringLiteral("Pedalboards send Program Change: choose the PROGRAM CHANGE type and learn "
+                    "the switch; the trigger is the program number."),
+     {
+         {QStringLiteral("Preset Switch → Next Slide"),
+          QStringLiteral(R"(tell application "System Events" to key code 124)")},
+     }},
 };

@@ -39,6 +39,9 @@ Chip chip_for(const Json &record)
     if (type == TRIGGER_NOTE_OFF)
         return {QStringLiteral("Note Off %1 (%2)").arg(trigger).arg(note_name(trigger)),
                 active_theme.CLR_SURFACE_HOVER, active_theme.CLR_MUTED};
+    if (type == TRIGGER_PROGRAM_CHANGE)
+        return {QStringLiteral("Program %1").arg(trigger), active_theme.CLR_SURFACE_HOVER,
+                active_theme.CLR_SUCCESS};
     const int cc_min = record_int(record, "cc_min").value_or(0);
     const int cc_max = record_int(record, "cc_max").value_or(127);
     return {QStringLiteral("CC #%1 [%2-%3]").arg(trigger).arg(cc_min).arg(cc_max),
@@ -93,7 +96,11 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
         device = QStringLiteral("None");
     device_label = new ElidedLabel(this);
     device_label->setTextFormat(Qt::RichText);
-    device_label->setText(QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped()));
+    QString device_text = QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped());
+    const std::optional<int> channel = record_int(mapping_data, "channel");
+    if (channel && valid_channel(*channel))
+        device_text += QStringLiteral(" · Channel <b>%1</b>").arg(*channel);
+    device_label->setText(device_text);
     device_label->setStyleSheet(
         QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
             .arg(active_theme.CLR_MUTED));

@@ -32,6 +32,7 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
     QString badge_text = QStringLiteral("OTHER");
     QString badge_type = QStringLiteral("Muted");
     QString info = QStringLiteral("Data: %1").arg(note);
+    QString value = QStringLiteral("Velocity: %1").arg(velocity);
     if (kind == TRIGGER_NOTE_ON || kind == TRIGGER_NOTE_OFF) {
         badge_text = kind;
         badge_type = kind == TRIGGER_NOTE_ON ? QStringLiteral("Success") : QStringLiteral("Muted");
@@ -40,7 +41,13 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
         badge_text = kind;
         badge_type = QStringLiteral("Accent");
         info = QStringLiteral("CC#%1").arg(note);
+    } else if (kind == TRIGGER_PROGRAM_CHANGE) {
+        badge_text = QStringLiteral("PROGRAM");
+        badge_type = QStringLiteral("Accent");
+        info = QStringLiteral("Program %1").arg(note);
+        value.clear();
     }
+    const int channel = message_channel(status);
 
     time_label = plain_label(timestamp, "MonitorMutedText", this);
     time_label->setFixedWidth(55);
@@ -53,7 +60,11 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
     info_label = plain_label(info, "MonitorInfoText", this);
     info_label->setMinimumWidth(80);
 
-    value_label = plain_label(QStringLiteral("Velocity: %1").arg(velocity), "MonitorMutedText", this);
+    channel_label = plain_label(channel ? QStringLiteral("Ch %1").arg(channel) : QString(),
+                                "MonitorMutedText", this);
+    channel_label->setFixedWidth(45);
+
+    value_label = plain_label(value, "MonitorMutedText", this);
     value_label->setFixedWidth(95);
 
     device_label = plain_label<ElidedLabel>(device_name, "MonitorMutedText", this);
@@ -65,6 +76,7 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
     layout->addWidget(time_label);
     layout->addWidget(badge_label);
     layout->addWidget(info_label);
+    layout->addWidget(channel_label);
     layout->addWidget(value_label);
     layout->addStretch();
     layout->addWidget(device_label);

@@ -5,7 +5,7 @@
 class ElidedLabel;
 class QLabel;
 
-// One row of the Live Monitor: time, kind, message, value and device of one MIDI event.
+// One row of the Live Monitor: time, kind, message, channel, value and device of one MIDI event.
 class MonitorEventCard : public QFrame {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ public:
     QLabel *time_label;
     QLabel *badge_label;
     QLabel *info_label;
+    QLabel *channel_label;
     QLabel *value_label;
     ElidedLabel *device_label;
 };

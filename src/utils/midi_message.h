@@ -6,7 +6,13 @@
 inline const QString TRIGGER_NOTE_ON = QStringLiteral("NOTE ON");
 inline const QString TRIGGER_NOTE_OFF = QStringLiteral("NOTE OFF");
 inline const QString TRIGGER_CC = QStringLiteral("CC");
+inline const QString TRIGGER_PROGRAM_CHANGE = QStringLiteral("PROGRAM CHANGE");
 
 // The kind of a message from its status byte and velocity; empty text for no kind.
-// The channel is ignored, so every rule matches all 16 channels.
 QString classify_message(int status, int velocity);
+
+// The MIDI channel, 1 to 16, of a channel message; 0 for system messages and bad bytes.
+int message_channel(int status);
+
+// A mapping's channel as stored: 1 to 16.
+inline bool valid_channel(int channel) { return channel >= 1 && channel <= 16; }

@@ -1,18 +1,25 @@
 #include "platform/script_tools_path.h"
 
+#include "platform/linux/script_tools_layout.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-// Our own stand-ins are built beside the program; an installed program finds them in
-// its libexec folder. /proc/self/exe works before any QCoreApplication exists.
-QString default_script_tool_path(const QString &tool_name)
+QString script_tool_path_for(const QString &program_dir, const QString &tool_name)
 {
-    const QString program_dir = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
     const QString beside = QDir(program_dir).filePath(tool_name);
     if (QFileInfo::exists(beside))
         return beside;
-    const QString installed = QDir::cleanPath(program_dir + QStringLiteral("/../libexec/korvane/") + tool_name);
+    const QString installed =
+        QDir::cleanPath(program_dir + QStringLiteral("/" KORVANE_LIBEXEC_FROM_BIN "/") + tool_name);
     if (QFileInfo::exists(installed))
         return installed;
     return beside;
+}
+
+// /proc/self/exe works before any QCoreApplication exists.
+QString default_script_tool_path(const QString &tool_name)
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return script_tool_path_for(QFileInfo(program).absolutePath(), tool_name);
 }
