@@ -157,7 +157,7 @@ QString resolve_links(const QString &path, QString *error)
     return QString();
 }
 
-bool write_file_safely(const QString &path, const QByteArray &bytes, QString *error)
+bool write_file_atomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     ignore_file_size_signal();
     const QString real = resolve_links(path, error);

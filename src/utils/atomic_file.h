@@ -11,7 +11,7 @@
 // writable, the file is rewritten in place and its old content put back should that
 // fail. A file without write permission is never replaced. On failure the reason goes
 // to *error and false is returned.
-bool write_file_safely(const QString &path, const QByteArray &bytes, QString *error);
+bool write_file_atomically(const QString &path, const QByteArray &bytes, QString *error);
 
 // The file that path names once every symbolic link on the way is followed; a dangling
 // link gives the missing file it points at. Empty, with *error set, on a loop.

@@ -71,7 +71,7 @@ QString keep_from_memory(const QString &path, const QByteArray &content, QString
     const QString copy = copy_path(path, QCryptographicHash::hash(content, QCryptographicHash::Sha256));
     if (QFileInfo(copy).size() == content.size() && QFileInfo(copy).isFile())
         return copy;
-    return write_file_safely(copy, content, error) ? copy : QString();
+    return write_file_atomically(copy, content, error) ? copy : QString();
 }
 
 // One pass over a file too large to hold: copied into a temporary file while hashed,

@@ -182,7 +182,7 @@ bool save_profile(const Json &profile, QString *error)
     const QString path = PROFILE_PATH();
     if (path.isEmpty())
         reason = QStringLiteral("no home folder is known (HOME is not set)");
-    else if (write_file_safely(path, QByteArray::fromStdString(write_profile_json(profile)), &reason))
+    else if (write_file_atomically(path, QByteArray::fromStdString(write_profile_json(profile)), &reason))
         return true;
     print_line(QStringLiteral("[Config] Error saving profile: %1").arg(reason));
     if (error)
