@@ -69,6 +69,7 @@ int main(int argc, char **argv)
     auto dispatch = std::make_unique<TriggerDispatch>();
     dispatch->mappings.push_back(make_mapping(
         Json{{"type", "CC"}, {"trigger", 7}, {"script", "do shell script \"sleep 0.05\""}, {"pass_value", true}}));
+    dispatch->mappings_changed();
     dispatch->run_script_with_value = [&runs](const QString &script, int value) {
         {
             std::lock_guard<std::mutex> hold(runs.mutex);

@@ -1,4 +1,4 @@
-// Start-up cost of the osascript/osacompile stand-ins against a bare C++ program that prints
+// Start-up to exit of the osascript/osacompile stand-ins against a bare C program that prints
 // one line, measured side by side in one run. Run from the build folder: bin/bench_osa [runs]
 #include <algorithm>
 #include <chrono>
@@ -62,6 +62,41 @@ Sample time_run(const std::vector<std::string> &argv)
     return sample;
 }
 
+// A script of the size people attach to a fader: 50 lines of variables, lists, text and loops.
+std::string fifty_line_script()
+{
+    std::string s = "set midi_value to 64\n"
+                    "set percent to midi_value / 127 * 100\n"
+                    "set presets to {0, 25, 50, 75, 100}\n"
+                    "set best to 0\n"
+                    "set bestDistance to 1000\n";
+    for (int i = 0; i < 4; ++i) {
+        s += "repeat with i from 1 to 5\n"
+             "    set p to item i of presets\n"
+             "    set d to p - percent\n"
+             "    if d < 0 then set d to -d\n"
+             "    if d < bestDistance then\n"
+             "        set bestDistance to d\n"
+             "        set best to p\n"
+             "    end if\n"
+             "end repeat\n"
+             "set label to \"Preset \" & best\n";
+    }
+    return s + "set total to 0\n"
+               "set total to total + best\n"
+               "set total to total * 2\n"
+               "set label to label & \" (\" & total & \")\"\n"
+               "return label\n";
+}
+
+std::string load_average()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -77,22 +112,27 @@ int main(int argc, char **argv)
     char folder[] = "/tmp/bench_osa_XXXXXX";
     if (!mkdtemp(folder))
         return 1;
-    const std::string source = std::string(folder) + "/bare.cpp";
+    const std::string source = std::string(folder) + "/bare.c";
     const std::string bare = std::string(folder) + "/bare";
-    std::ofstream(source) << "#include <cstdio>\nint main() { std::puts(\"1\"); return 0; }\n";
-    const std::string compile = "c++ -O2 -o " + bare + " " + source;
+    std::ofstream(source) << "#include <stdio.h>\nint main(void) { puts(\"1\"); return 0; }\n";
+    const std::string compile = "cc -O2 -o " + bare + " " + source;
     if (std::system(compile.c_str()) != 0) {
-        std::fprintf(stderr, "cannot compile the bare program with c++\n");
+        std::fprintf(stderr, "cannot compile the bare program with cc\n");
         return 1;
     }
+    const std::string script = fifty_line_script();
     const std::string snippet = "tell application \"System Events\" to key code 124 using {control down}";
     const std::vector<std::vector<std::string>> commands = {
         {bare},
         {bin + "/osascript", "-e", "return 1"},
+        {bin + "/osascript", "-e", script},
         {bin + "/osacompile", "-o", "/dev/null", "-e", snippet},
+        {bin + "/osacompile", "-o", "/dev/null", "-e", script},
     };
-    const char *names[] = {"bare C++ program printing one line", "osascript -e 'return 1'",
-                           "osacompile -o /dev/null -e <guidance snippet>"};
+    const char *names[] = {"bare C program printing one line", "osascript -e 'return 1'",
+                           "osascript -e <50-line script>", "osacompile -o /dev/null -e <guidance snippet>",
+                           "osacompile -o /dev/null -e <50-line script>"};
+    const std::string load_before = load_average();
     std::vector<std::vector<double>> wall(commands.size());
     std::vector<std::vector<double>> cpu(commands.size());
     for (int i = 0; i < runs; ++i) {
@@ -111,7 +151,8 @@ int main(int argc, char **argv)
     rmdir(folder);
     const double wall_base = median(wall[0]);
     const double cpu_base = median(cpu[0]);
-    std::printf("%d runs each, interleaved; medians\n", runs);
+    std::printf("%d runs each, interleaved; medians; load average %s before, %s after\n", runs,
+                load_before.c_str(), load_average().c_str());
     std::printf("%-46s %8s %7s %8s %7s\n", "program", "wall ms", "x bare", "cpu ms", "x bare");
     for (std::size_t c = 0; c < commands.size(); ++c) {
         const double w = median(wall[c]);

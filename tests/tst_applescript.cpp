@@ -1,5 +1,6 @@
 #include "support/line_catcher.h"
 #include "utils/applescript.h"
+#include "utils/child_process.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,6 +9,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -41,6 +44,25 @@ qint64 read_pid(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
+// A child of this process whose command line names the program; 0 when there is none.
+qint64 child_running(const QString &program)
+{
+    const QString me = QString::number(QCoreApplication::applicationPid());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> after_name = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        if (after_name.size() < 2 || after_name[1] != me.toLatin1() || after_name[0] == "Z")
+            continue;
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (command.open(QIODevice::ReadOnly) && command.readAll().contains(program.toUtf8()))
+            return entry.toLongLong();
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestAppleScript : public QObject {
@@ -53,6 +75,12 @@ class TestAppleScript : public QObject {
     void use_tools(const QString &osascript, const QString &osacompile)
     {
         set_script_tool_paths(osascript, osacompile);
+    }
+
+    void use_own_tools()
+    {
+        const QString bin = QStringLiteral(KORVANE_BIN_DIR);
+        use_tools(bin + QStringLiteral("/osascript"), bin + QStringLiteral("/osacompile"));
     }
 
 private slots:
@@ -82,7 +110,10 @@ private slots:
         QFETCH(QString, script);
         const ScriptResult result = run_applescript(script);
         QVERIFY(result.success);
-        QCOMPARE(result.text, QStringLiteral("[-e][%1]").arg(script));
+        QByteArray expected = QStringLiteral("[-e][%1]").arg(script).toUtf8();
+        if (expected.size() > CHILD_OUTPUT_LIMIT)
+            expected = expected.left(CHILD_OUTPUT_LIMIT) + CHILD_OUTPUT_CUT_MARK;
+        QCOMPARE(result.text, QString::fromUtf8(expected));
     }
 
     void value_line_goes_first()
@@ -123,12 +154,131 @@ private slots:
         QCOMPARE(lines.lines(), printed.isEmpty() ? QStringList() : QStringList{printed});
     }
 
-    void large_output_is_read_whole()
+    // The tool writes far more than is kept: it is read to its end (it never blocks on
+    // a full pipe), and what is kept ends with the mark.
+    void large_output_is_capped_and_marked()
     {
-        use_tools(make_tool(dir_, QStringLiteral("large"), "head -c 3000000 /dev/zero | tr '\\0' a; head -c 200000 /dev/zero | tr '\\0' b >&2"), echo_);
+        use_tools(make_tool(dir_, QStringLiteral("large"),
+                            "head -c 3000000 /dev/zero | tr '\\0' a; head -c 200000 /dev/zero | tr '\\0' b >&2; exit 2"),
+                  echo_);
         const ScriptResult result = run_applescript(QStringLiteral("x"));
+        QVERIFY(!result.success);
+        QCOMPARE(result.text, QString(CHILD_OUTPUT_LIMIT, QLatin1Char('b')) + QString::fromLatin1(CHILD_OUTPUT_CUT_MARK));
+        use_tools(make_tool(dir_, QStringLiteral("large_out"), "head -c 3000000 /dev/zero | tr '\\0' a"), echo_);
+        const ScriptResult out = run_applescript(QStringLiteral("x"));
+        QVERIFY(out.success);
+        QCOMPARE(out.text, QString(CHILD_OUTPUT_LIMIT, QLatin1Char('a')) + QString::fromLatin1(CHILD_OUTPUT_CUT_MARK));
+    }
+
+    // A command line cannot carry a NUL; the script must not be run cut short.
+    void nul_in_a_script_is_a_syntax_error()
+    {
+        const QString ran = dir_.filePath(QStringLiteral("nul.ran"));
+        const QString tool = make_tool(dir_, QStringLiteral("nul"), QStringLiteral("touch %1").arg(ran).toUtf8());
+        use_tools(tool, tool);
+        const QString script = QStringLiteral("beep") + QChar(0) + QStringLiteral("beep");
+        const QString error = QStringLiteral("4:5: syntax error: A null character (U+0000) can’t go here. (-2741)");
+        const ScriptResult check = validate_applescript(script);
+        QVERIFY(!check.success);
+        QCOMPARE(check.text, error);
+        LineCatcher lines;
+        const ScriptResult run = run_applescript(script);
+        QVERIFY(!run.success);
+        QCOMPARE(run.text, error);
+        QCOMPARE(lines.lines(), QStringList{QStringLiteral("[AppleScript] FAILED: ") + error});
+        QVERIFY(!QFile::exists(ran));
+    }
+
+    // Triggers beyond the bounds are skipped with a line; once runs end, triggers run again.
+    void runs_in_flight_are_bounded()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 30000);
+        const QString gate = dir_.filePath(QStringLiteral("gate"));
+        use_tools(make_tool(dir_, QStringLiteral("gated"),
+                            QStringLiteral("while [ ! -e %1 ]; do sleep 0.1; done").arg(gate).toUtf8()),
+                  echo_);
+        LineCatcher lines;
+        for (int n = 0; n < MAX_RUNS_PER_MAPPING + 3; ++n)
+            run_applescript_async(QStringLiteral("pad"), std::nullopt, 7);
+        QCOMPARE(lines.starting_with(QStringLiteral("[AppleScript] Async trigger: pad...")).size(), MAX_RUNS_PER_MAPPING);
+        QCOMPARE(lines.starting_with(QStringLiteral("[AppleScript] Trigger skipped: 16 runs of this mapping are still going: pad...")).size(), 3);
+
+        std::uint64_t mapping = 8;
+        while (scripts_in_flight() < MAX_RUNS_IN_FLIGHT) {
+            for (int n = 0; n < MAX_RUNS_PER_MAPPING && scripts_in_flight() < MAX_RUNS_IN_FLIGHT; ++n)
+                run_applescript_async(QStringLiteral("other"), std::nullopt, mapping);
+            ++mapping;
+        }
+        run_applescript_async(QStringLiteral("more"), std::nullopt, mapping);
+        run_applescript_async(QStringLiteral("test button"));
+        QCOMPARE(lines.starting_with(QStringLiteral("[AppleScript] Trigger skipped: 64 scripts are still running:")).size(), 2);
+        QCOMPARE(lines.starting_with(QStringLiteral("[AppleScript] Async trigger:")).size(), MAX_RUNS_IN_FLIGHT);
+
+        QFile(gate).open(QIODevice::WriteOnly);
+        QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 60000);
+        QVERIFY(lines.starting_with(QStringLiteral("[AppleScript] Async result:")).isEmpty());
+        run_applescript_async(QStringLiteral("pad again"), std::nullopt, 7);
+        QCOMPARE(lines.starting_with(QStringLiteral("[AppleScript] Async trigger: pad again...")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 30000);
+    }
+
+    // The program's own osascript leaves the shell of `do shell script` in the script's
+    // process group, so the time limit ends what the shell started too.
+    void time_limit_ends_what_a_shell_command_started()
+    {
+        use_own_tools();
+        set_script_time_limits(std::chrono::milliseconds(1500), std::chrono::seconds(8));
+        const QString pid_file = dir_.filePath(QStringLiteral("shell.pid"));
+        const ScriptResult result = run_applescript(
+            QStringLiteral("do shell script \"sleep 97 > /dev/null 2>&1 & echo $! > %1; sleep 98\"").arg(pid_file));
+        QCOMPARE(result.text, QStringLiteral("Error: Script timed out (10s limit)"));
+        const qint64 background = read_pid(pid_file);
+        QVERIFY(background > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(process_gone(background), 10000);
+    }
+
+    // Scripts of the program's own osascript run in children of one warm runner; one
+    // that dies is replaced, and no run is lost meanwhile.
+    void warm_runner_comes_back_after_it_dies()
+    {
+        use_own_tools();
+        ScriptResult result = run_applescript(QStringLiteral("return 1 + 1"));
+        QCOMPARE(result.text, QStringLiteral("2"));
         QVERIFY(result.success);
-        QCOMPARE(result.text.size(), 3000000);
+        const qint64 runner = child_running(QStringLiteral("korvane-script-runner"));
+        if (runner == 0)
+            QSKIP("this platform runs the script tool itself");
+        result = run_applescript(QStringLiteral("error \"boom\" number 7"));
+        QVERIFY(!result.success);
+        QVERIFY2(result.text.contains(QStringLiteral("boom")), qPrintable(result.text));
+        QCOMPARE(child_running(QStringLiteral("korvane-script-runner")), runner);
+
+        ::kill(static_cast<pid_t>(runner), SIGKILL);
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(run_applescript(QStringLiteral("return %1").arg(n)).text, QString::number(n));
+        const qint64 again = child_running(QStringLiteral("korvane-script-runner"));
+        QVERIFY(again != 0);
+        QVERIFY(again != runner);
+    }
+
+    // Quitting ends every script in flight with what it started.
+    void running_scripts_can_all_be_killed()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 30000);
+        const QString pid_file = dir_.filePath(QStringLiteral("killed.pid"));
+        use_tools(make_tool(dir_, QStringLiteral("sleeper"),
+                            QStringLiteral("sleep 300 & echo $! > %1; wait").arg(pid_file).toUtf8()),
+                  echo_);
+        set_script_time_limits(std::chrono::seconds(120), std::chrono::seconds(8));
+        LineCatcher lines;
+        run_applescript_async(QStringLiteral("long"));
+        run_applescript_async(QStringLiteral("long"));
+        QTRY_VERIFY_WITH_TIMEOUT(read_pid(pid_file) > 0, 10000);
+        const qint64 grandchild = read_pid(pid_file);
+        kill_running_scripts();
+        QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(process_gone(grandchild), 10000);
+        QCOMPARE(lines.starting_with(QStringLiteral("[AppleScript] Async result: FAILED")).size(), 2);
     }
 
     void tool_that_cannot_start_data()

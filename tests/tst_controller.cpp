@@ -95,7 +95,7 @@ class TestController : public QObject {
     std::unique_ptr<AppController> make_controller()
     {
         auto controller = make_test_controller(midi_system_);
-        controller->run_script_async = [this](const QString &script) { test_runs_ << script; };
+        controller->run_script_async = [this](const QString &script, std::uint64_t) { test_runs_ << script; };
         return controller;
     }
 

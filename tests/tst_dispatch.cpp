@@ -29,7 +29,7 @@ class RecordingRunner {
 public:
     explicit RecordingRunner(TriggerDispatch &dispatch)
     {
-        dispatch.run_script_async = [this](const QString &script) {
+        dispatch.run_script_async = [this](const QString &script, std::uint64_t) {
             std::lock_guard<std::mutex> guard(mutex_);
             runs_.append(QStringLiteral("async:") + script);
         };
@@ -71,6 +71,7 @@ void set_mappings(TriggerDispatch &dispatch, const QByteArray &records)
 {
     QMutexLocker lock(&dispatch._dispatch_lock);
     dispatch.mappings = mappings_from_profile(Json{{"mappings", Json::parse(records.toStdString())}});
+    dispatch.mappings_changed();
 }
 
 bool workers_idle(TriggerDispatch &dispatch)
@@ -375,7 +376,7 @@ private slots:
         std::map<QString, int> last_value;
         std::atomic<int> overlaps{0};
         std::atomic<int> async_runs{0};
-        dispatch.run_script_async = [&](const QString &) { ++async_runs; };
+        dispatch.run_script_async = [&](const QString &, std::uint64_t) { ++async_runs; };
         dispatch.run_script_with_value = [&](const QString &script, int value) {
             {
                 std::lock_guard<std::mutex> guard(runs_mutex);

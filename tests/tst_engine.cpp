@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -158,6 +160,7 @@ private slots:
     void timestamp_data();
     void timestamp();
     void floodIsDeliveredWhileWatching();
+    void heldHandlerNeverHoldsTheLibraryThread();
 
     void backoffSchedule();
     void retryWhileReadyDoesNothing();
@@ -531,6 +534,45 @@ void TestEngine::timestamp()
     QCOMPARE(MIDIEngine::format_timestamp(static_cast<std::time_t>(seconds)), expected);
 }
 
+// The library's thread only queues: with the handler held, every send still returns,
+// and what the queue has no room for is dropped and counted in one line.
+void TestEngine::heldHandlerNeverHoldsTheLibraryThread()
+{
+    Rig rig;
+    rig.system->set_port_names({"Keys"});
+    rig.make();
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::atomic<int> received{0};
+    std::thread::id handler_thread;
+    rig.engine->on_message = [&](int, int, int, const QString &, const QString &) {
+        std::unique_lock<std::mutex> hold(mutex);
+        handler_thread = std::this_thread::get_id();
+        released.wait(hold, [&] { return release; });
+        ++received;
+    };
+    rig.engine->start();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine->get_connected_devices(), QStringList{"Keys"}, 10000);
+
+    constexpr int SENT = 40000;
+    for (int i = 0; i < SENT; ++i)
+        QVERIFY(rig.system->send("Keys", {0x90, 1, 1}));
+    {
+        std::lock_guard<std::mutex> hold(mutex);
+        release = true;
+    }
+    released.notify_all();
+
+    const QRegularExpression dropped("^\\[MIDI\\] (\\d+) messages dropped: they came faster than they could be handled$");
+    QTRY_COMPARE_WITH_TIMEOUT(rig.log.starting("[MIDI] ").filter(dropped).size(), 1, 10000);
+    const int lost = dropped.match(rig.log.starting("[MIDI] ").filter(dropped).first()).captured(1).toInt();
+    QVERIFY(lost > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(received.load() + lost, SENT, 10000);
+    std::lock_guard<std::mutex> hold(mutex);
+    QVERIFY(handler_thread != std::this_thread::get_id());
+}
+
 void TestEngine::floodIsDeliveredWhileWatching()
 {
     Rig rig;
@@ -547,7 +589,7 @@ void TestEngine::floodIsDeliveredWhileWatching()
     });
     rig.system->set_port_names({"Fast", "Other"});
     sender.join();
-    QCOMPARE(received.load(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.load(), 10000, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(rig.system->live_inputs(), 3, 10000);
 }
 

@@ -4,6 +4,7 @@
 #include "support/virtual_midi_device.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <jack/jack.h>
 
@@ -69,7 +71,7 @@ int engine_ports_left()
     jack_client_t *client = jack_client_open("korvane-test-lister", JackNoStartServer, nullptr);
     if (!client)
         return -1;
-    const char **ports = jack_get_ports(client, "RtMidi Input Client", nullptr, 0);
+    const char **ports = jack_get_ports(client, "^Korvane:", nullptr, 0);
     int count = 0;
     while (ports && ports[count])
         ++count;
@@ -94,6 +96,8 @@ private slots:
     void deviceLifecycle();
     void namesWithColonsAndNonAscii();
     void floodOfMessages();
+    void unendedSysExNeverSilencesThePort();
+    void manyDevicesShareOneClient();
     void platformServiceFallsBackToJack();
     void monitorToolShowsDeviceMessages();
     void serverVanishingDropsDevices();
@@ -225,6 +229,60 @@ void TestEngineJack::namesWithColonsAndNonAscii()
     QTRY_VERIFY_WITH_TIMEOUT(!_log.starting("message 153 40 1").isEmpty(), GENEROUS_MS);
     QVERIFY(_log.starting("message 153 40 1").first().endsWith(" " + name));
     engine.shutdown();
+    _log.clear();
+}
+
+// A system exclusive message whose end byte never comes is ended by the next status
+// byte: the Note On after it arrives.
+void TestEngineJack::unendedSysExNeverSilencesThePort()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    VirtualMidiDevice synth(QStringLiteral("Korvane Test Synth"));
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    _attach(engine);
+    engine.start();
+    QTRY_COMPARE_WITH_TIMEOUT(engine.get_connected_devices(), QStringList{synth.port_name()}, GENEROUS_MS);
+    synth.send({0xF0, 0x41, 0x10, 0x42});
+    synth.send({0x12, 0x40});
+    synth.send({144, 60, 90});
+    QTRY_COMPARE_WITH_TIMEOUT(_log.starting("message 144 60 90").size(), 1, GENEROUS_MS);
+    synth.send({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+    synth.send({176, 1, 2});
+    QTRY_COMPARE_WITH_TIMEOUT(_log.starting("message 176 1 2").size(), 1, GENEROUS_MS);
+    QCOMPARE(_log.starting("message").size(), 2);
+    engine.shutdown();
+    _log.clear();
+}
+
+// Every device is a port of one client of the program, so many devices never use up
+// the server's clients.
+void TestEngineJack::manyDevicesShareOneClient()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    std::vector<std::unique_ptr<VirtualMidiDevice>> devices;
+    QStringList names;
+    for (int i = 0; i < 20; ++i) {
+        devices.push_back(std::make_unique<VirtualMidiDevice>(QStringLiteral("Korvane Test Many %1").arg(i)));
+        names << devices.back()->port_name();
+    }
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    _attach(engine);
+    engine.start();
+    QTRY_COMPARE_WITH_TIMEOUT(engine.get_connected_devices().size(), 20, GENEROUS_MS);
+    QCOMPARE(engine_ports_left(), 20);
+    // A cycle the loaded server misses loses its events: the note is sent until one arrives.
+    QElapsedTimer waited;
+    waited.start();
+    while (_log.starting("message 144 1 1").isEmpty() && waited.elapsed() < GENEROUS_MS) {
+        devices.back()->send({144, 1, 1});
+        QTest::qWait(200);
+    }
+    QVERIFY2(!_log.starting("message 144 1 1").isEmpty(), qPrintable(_server->output()));
+    QVERIFY(_log.starting("message 144 1 1").first().endsWith(" " + names.last()));
+    engine.shutdown();
+    QCOMPARE(engine_ports_left(), 0);
     _log.clear();
 }
 

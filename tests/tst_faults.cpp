@@ -332,8 +332,9 @@ void FaultsTest::background_process_left_by_a_script_does_not_hold_the_run()
 }
 
 // 200 Note On triggers and 200 fader values within one second, on scripts that take 5 s:
-// every Note On gets its run, the fader runs one value at a time and ends on the last one,
-// and every thread started for them ends.
+// the Note On mapping runs side by side up to its bound and every trigger beyond it is
+// skipped with a line, the fader runs one value at a time and ends on the last one, and
+// every thread started for them ends.
 void FaultsTest::burst_of_triggers_on_a_slow_script()
 {
     QTemporaryDir dir;
@@ -356,17 +357,22 @@ void FaultsTest::burst_of_triggers_on_a_slow_script()
         dispatch.mappings.push_back(make_mapping(Json{{"type", "NOTE ON"}, {"trigger", 36}, {"script", "pad"}}));
         dispatch.mappings.push_back(
             make_mapping(Json{{"type", "CC"}, {"trigger", 7}, {"script", "fader"}, {"pass_value", true}}));
+        dispatch.mappings_changed();
         for (int n = 0; n < TRIGGERS; ++n) {
             const QString now = QStringLiteral("12:00:00");
             dispatch.handle_midi_input(0x90, 36, 100, now, QStringLiteral("Pad"));
             dispatch.handle_midi_input(0xB0, 7, n * 127 / (TRIGGERS - 1), now, QStringLiteral("Fader"));
             std::this_thread::sleep_for(5ms);
         }
-        QCOMPARE(lines_starting(QStringLiteral("[AppleScript] Async trigger: pad...")).size(), TRIGGERS);
+        QCOMPARE(lines_starting(QStringLiteral("[AppleScript] Async trigger: pad...")).size(), MAX_RUNS_PER_MAPPING);
+        QCOMPARE(lines_starting(QStringLiteral("[AppleScript] Trigger skipped: 16 runs of this mapping are still going: pad..."))
+                     .size(),
+                 TRIGGERS - MAX_RUNS_PER_MAPPING);
         // Leaving the scope waits for the fader's runs.
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(read_file(log)).count(QStringLiteral("end pad")), TRIGGERS, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(read_file(log)).count(QStringLiteral("end pad")), MAX_RUNS_PER_MAPPING,
+                              60000);
     QStringList fader;
     for (const QString &line : QString::fromUtf8(read_file(log)).split(QLatin1Char('\n'))) {
         if (line.contains(QLatin1String("midi_value")))

@@ -1,13 +1,19 @@
+#include "action_error.h"
+#include "desktop_actions.h"
 #include "desktop_entry.h"
+#include "dry_run_actions.h"
 #include "osa_commands.h"
 #include "support/fake_media_player.h"
 #include "support/fake_notifications.h"
 #include "support/private_session_bus.h"
 
 #include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QtTest>
 
 #include <atomic>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -56,6 +62,25 @@ private:
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
+    // The failure an action throws, as "message (number)"; "" when it succeeds.
+    template <typename F>
+    static QString failure(F action)
+    {
+        try {
+            action();
+        } catch (const ActionError &e) {
+            return QString::fromUtf8(e.what()) + QStringLiteral(" (%1)").arg(e.number());
+        }
+        return {};
+    }
+
+    // A fake tool that logs each argument as [arg], prints $FAKE_OUT and exits with $FAKE_STATUS.
+    void write_logging_tool(const QString &name)
+    {
+        write_tool(tools_.filePath(name), "for a in \"$@\"; do echo \"[$a]\" >> \"$TOOL_LOG\"; done\n"
+                                          "printf '%b' \"$FAKE_OUT\"\nexit ${FAKE_STATUS:-0}\n");
+    }
+
     QByteArray saved_path_;
     QTemporaryDir tools_;
 
@@ -73,6 +98,10 @@ private slots:
         QDir().mkpath(tools_.path());
         qputenv("PATH", tools_.path().toUtf8());
         qputenv("TOOL_LOG", tools_.filePath("log").toUtf8());
+        qputenv("DISPLAY", ":97");
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("FAKE_OUT");
+        qunsetenv("FAKE_STATUS");
     }
 
     void cleanupTestCase() { qputenv("PATH", saved_path_); }
@@ -145,9 +174,9 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("error");
         QTest::newRow("trash") << "tell application \"Finder\" to empty trash"
-                               << QString::fromUtf8("29:40: execution error: Can’t empty the trash: gio is not installed. (-2700)");
+                               << QString::fromUtf8("29:40: execution error: empty trash needs gio (Debian package libglib2.0-bin). (-2700)");
         QTest::newRow("speech") << "say \"hi\""
-                                << QString::fromUtf8("0:8: execution error: Can’t speak: neither espeak-ng nor spd-say is installed. (-2700)");
+                                << QString::fromUtf8("0:8: execution error: say needs espeak-ng or spd-say (Debian package espeak-ng). (-2700)");
     }
 
     void missing_desktop_tools()
@@ -257,6 +286,264 @@ private slots:
         qunsetenv("XDG_DATA_DIRS");
     }
 
+    void dialogs_through_zenity_data()
+    {
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gaveUp");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("button clicked") << "Yes\n" << 1 << false << "Yes" << "" << false << "";
+        QTest::newRow("cancel button") << "Cancel\n" << 1 << false << "" << "" << false << "User canceled. (-128)";
+        QTest::newRow("window closed") << "" << 1 << false << "" << "" << false << "User canceled. (-128)";
+        QTest::newRow("gave up") << "" << 5 << false << "" << "" << true << "";
+        QTest::newRow("answer typed") << "typed text\n" << 0 << true << "Yes" << "typed text" << false << "";
+        QTest::newRow("answer canceled") << "" << 1 << true << "" << "" << false << "User canceled. (-128)";
+    }
+
+    void dialogs_through_zenity()
+    {
+        QFETCH(QString, out);
+        QFETCH(int, status);
+        QFETCH(bool, answer);
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(bool, gaveUp);
+        QFETCH(QString, error);
+        write_logging_tool("zenity");
+        write_logging_tool("kdialog");
+        qputenv("FAKE_OUT", out.toUtf8());
+        qputenv("FAKE_STATUS", QByteArray::number(status));
+        DialogRequest request;
+        request.text = "Go on?";
+        request.buttons = {"Cancel", "No", "Yes"};
+        request.default_button = "Yes";
+        request.wants_answer = answer;
+        request.default_answer = "x";
+        DialogReply reply;
+        DesktopActions actions;
+        QCOMPARE(failure([&]() { reply = actions.display_dialog(request); }), error);
+        if (error.isEmpty()) {
+            QCOMPARE(QString::fromStdString(reply.button), button);
+            QCOMPARE(QString::fromStdString(reply.text), text);
+            QCOMPARE(reply.gave_up, gaveUp);
+        }
+        const QStringList args = read_lines(tools_.filePath("log"));
+        QVERIFY2(args.contains(answer ? "[--entry]" : "[--question]"), qPrintable(args.join(' ')));
+        QVERIFY(args.contains("[Go on?]"));
+    }
+
+    void dialog_buttons_through_kdialog_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("rightmost") << 0 << "Yes";
+        QTest::newRow("middle") << 1 << "No";
+        QTest::newRow("cancel") << 2 << "User canceled. (-128)";
+    }
+
+    void dialog_buttons_through_kdialog()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, result);
+        write_logging_tool("kdialog");
+        qputenv("FAKE_STATUS", QByteArray::number(status));
+        DialogRequest request;
+        request.text = "Save?";
+        request.buttons = {"Cancel", "No", "Yes"};
+        DesktopActions actions;
+        DialogReply reply;
+        const QString error = failure([&]() { reply = actions.display_dialog(request); });
+        QCOMPARE(error.isEmpty() ? QString::fromStdString(reply.button) : error, result);
+        QCOMPARE(read_lines(tools_.filePath("log")),
+                 (QStringList{"[--yesnocancel]", "[Save?]", "[--yes-label]", "[Yes]", "[--no-label]", "[No]",
+                              "[--cancel-label]", "[Cancel]"}));
+    }
+
+    void alert_and_list_choices()
+    {
+        write_logging_tool("zenity");
+        DesktopActions actions;
+        qputenv("FAKE_STATUS", "1");
+        qputenv("FAKE_OUT", "OK\n");
+        QCOMPARE(actions.display_alert("Done", "All good", {}).button, std::string("OK"));
+        QVERIFY(read_lines(tools_.filePath("log")).contains("[Done"));
+        QVERIFY(read_lines(tools_.filePath("log")).contains("All good]"));
+
+        qputenv("FAKE_STATUS", "0");
+        qputenv("FAKE_OUT", "b\n");
+        QCOMPARE(actions.choose_from_list({"a", "b"}, "Pick", {}, false), std::vector<std::string>{"b"});
+        qputenv("FAKE_STATUS", "1");
+        qputenv("FAKE_OUT", "");
+        QVERIFY(actions.choose_from_list({"a", "b"}, "Pick", {}, false).empty());
+
+        QFile::remove(tools_.filePath("zenity"));
+        write_logging_tool("kdialog");
+        qputenv("FAKE_STATUS", "0");
+        qputenv("FAKE_OUT", "1\n3\n");
+        QCOMPARE(actions.choose_from_list({"-a", "b b", "c"}, "", {"c"}, true),
+                 (std::vector<std::string>{"-a", "c"}));
+        QVERIFY(read_lines(tools_.filePath("log")).contains("[Please make your selection:]"));
+    }
+
+    void dialog_without_tool_or_session()
+    {
+        DesktopActions actions;
+        QCOMPARE(failure([&]() { actions.display_dialog(DialogRequest{}); }),
+                 QStringLiteral("display dialog needs zenity or kdialog (Debian package zenity). (-2700)"));
+        QCOMPARE(failure([&]() { actions.choose_from_list({"a"}, "", {}, false); }),
+                 QStringLiteral("choose from list needs zenity or kdialog (Debian package zenity). (-2700)"));
+        qunsetenv("DISPLAY");
+        write_logging_tool("zenity");
+        QCOMPARE(failure([&]() { actions.display_alert("x", "", {}); }),
+                 QStringLiteral("display alert needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY "
+                                "is set. (-2700)"));
+    }
+
+    void clipboard_round_trip_data()
+    {
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("copier");
+        QTest::addColumn<QString>("paster");
+        QTest::newRow("xclip") << "" << "xclip" << "xclip";
+        QTest::newRow("xsel") << "" << "xsel" << "xsel";
+        QTest::newRow("wayland") << "wayland-0" << "wl-copy" << "wl-paste";
+    }
+
+    void clipboard_round_trip()
+    {
+        QFETCH(QString, wayland);
+        QFETCH(QString, copier);
+        QFETCH(QString, paster);
+        if (!wayland.isEmpty())
+            qputenv("WAYLAND_DISPLAY", wayland.toUtf8());
+        const QByteArray store = tools_.filePath("clip").toUtf8();
+        // Like the real tools, the copier leaves a child behind that keeps stderr open.
+        const QByteArray copy = "/bin/cat > '" + store + "'\n( /bin/sleep 5 ) &\nexit 0\n";
+        const QByteArray paste = "[ -f '" + store + "' ] || { echo 'Error: target STRING not available' >&2; exit 1; }\n"
+                                 "/bin/cat '" + store + "'\n";
+        if (copier == paster) {
+            write_tool(tools_.filePath(copier),
+                       "case \"$*\" in *-o*) " + paste + ";; *) " + copy + ";; esac\n");
+        } else {
+            write_tool(tools_.filePath(copier), copy);
+            write_tool(tools_.filePath(paster), paste);
+        }
+        DesktopActions actions;
+        QCOMPARE(QString::fromStdString(actions.clipboard()), QString());
+        QElapsedTimer timer;
+        timer.start();
+        actions.set_clipboard("line one\nsecond \"line\" -n");
+        QVERIFY2(timer.elapsed() < 4000, "waited for the copy left serving the clipboard");
+        QCOMPARE(QString::fromStdString(actions.clipboard()), QStringLiteral("line one\nsecond \"line\" -n"));
+    }
+
+    void clipboard_tools_missing()
+    {
+        DesktopActions actions;
+        QCOMPARE(failure([&]() { actions.clipboard(); }),
+                 QStringLiteral("the clipboard needs xclip or xsel (Debian package xclip). (-2700)"));
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        QCOMPARE(failure([&]() { actions.set_clipboard("x"); }),
+                 QStringLiteral("set the clipboard needs wl-copy (Debian package wl-clipboard). (-2700)"));
+        write_tool(tools_.filePath("wl-copy"), "echo 'Failed to connect to a Wayland server' >&2\nexit 1\n");
+        QCOMPARE(failure([&]() { actions.set_clipboard("x"); }),
+                 QStringLiteral("set the clipboard: Failed to connect to a Wayland server (-2700)"));
+    }
+
+    void running_from_proc()
+    {
+        const QString program = tools_.filePath("korvanefakeapp");
+        QVERIFY(QFile::copy("/bin/sleep", program));
+        QProcess app;
+        app.start(program, {"30"});
+        QVERIFY(app.waitForStarted());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        DesktopActions actions;
+        QVERIFY(actions.is_running("KorvaneFakeApp"));
+        QVERIFY(actions.is_running("Korvane Fake App"));
+        QVERIFY(!actions.is_running("Korvane Fake"));
+        QVERIFY(!actions.is_running("Korvane Absent App"));
+        app.kill();
+        app.waitForFinished();
+        QVERIFY(!actions.is_running("KorvaneFakeApp"));
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+    void user_folders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("home") << "home folder" << "HOME/";
+        QTest::newRow("desktop by default") << "desktop" << "HOME/Desktop/";
+        QTest::newRow("music from user-dirs") << "music folder" << "HOME/Tunes/";
+        QTest::newRow("absolute in user-dirs") << "pictures folder" << "/srv/pictures/";
+        QTest::newRow("movies are videos") << "movies folder" << "HOME/Videos/";
+        QTest::newRow("temporary") << "temporary items" << "/var/tmp/x/";
+        QTest::newRow("no counterpart") << "library folder" << "path to library folder is not supported on this "
+                                                               "system. (-1708)";
+    }
+
+    void user_folders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QTemporaryDir home;
+        QDir(home.path()).mkpath(".config");
+        QFile dirs(home.filePath(".config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("# written by xdg-user-dirs-update\nXDG_MUSIC_DIR=\"$HOME/Tunes\"\n"
+                   "XDG_PICTURES_DIR=\"/srv/pictures\"\n");
+        dirs.close();
+        const QByteArray saved_home = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("TMPDIR", "/var/tmp/x");
+        DryRunActions actions(std::cout);
+        QString got;
+        const QString error = failure([&]() { got = QString::fromStdString(actions.path_to(folder.toStdString())); });
+        qputenv("HOME", saved_home);
+        qunsetenv("TMPDIR");
+        QCOMPARE(error.isEmpty() ? got : error, QString(path).replace("HOME", home.path()));
+    }
+
+    void dry_run_lines()
+    {
+        std::ostringstream out;
+        DryRunActions actions(out);
+        DialogRequest request;
+        request.text = "Name?";
+        request.title = "Fader";
+        request.buttons = {"Cancel", "OK"};
+        request.wants_answer = true;
+        request.default_answer = "Bob";
+        request.icon = "note";
+        request.giving_up_after = 2.5;
+        const DialogReply reply = actions.display_dialog(request);
+        QCOMPARE(reply.button, std::string("OK"));
+        QCOMPARE(reply.text, std::string("Bob"));
+        QCOMPARE(actions.display_alert("Done", "", {"A", "B"}).button, std::string("B"));
+        QCOMPARE(actions.choose_from_list({"a", "b"}, "", {}, true), std::vector<std::string>{"a"});
+        QCOMPARE(actions.clipboard(), std::string());
+        actions.set_clipboard("tab\there");
+        actions.launch("TextEdit");
+        QVERIFY(!actions.is_running("Spotify"));
+        QCOMPARE(actions.player_state("Spotify"), std::string("stopped"));
+        actions.delay(0.25);
+        actions.keystroke("\r", {"shift down"});
+        QCOMPARE(QString::fromStdString(out.str()).split('\n'),
+                 (QStringList{"display dialog \"Name?\" with title \"Fader\" buttons {\"Cancel\", \"OK\"} "
+                              "default answer \"Bob\" with icon note giving up after 2.5",
+                              "display alert \"Done\" buttons {\"A\", \"B\"}",
+                              "choose from list {\"a\", \"b\"} with multiple selections allowed",
+                              "get the clipboard", "set the clipboard to \"tab\\there\"",
+                              "tell application \"TextEdit\" to launch", "application \"Spotify\" is running",
+                              "tell application \"Spotify\" to get player state", "delay 0.25",
+                              "tell application \"System Events\" to keystroke \"\\r\" using {shift down}", ""}));
+    }
+
     void services_on_the_session_bus()
     {
         qputenv("PATH", saved_path_);
@@ -296,6 +583,21 @@ private slots:
         QCOMPARE(r.out, QStringLiteral("50\n"));
         run("tell application \"Spotify\" to activate\ntell application \"Spotify\" to quit", r);
         QCOMPARE(r.err, QString());
+        std::string state;
+        bool running = false;
+        std::atomic<bool> read{false};
+        std::thread reader([&]() {
+            DesktopActions actions;
+            running = actions.is_running("Spotify");
+            state = actions.player_state("Spotify");
+            spotify.status = QStringLiteral("Paused");
+            state += "," + actions.player_state("Spotify");
+            read = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(read.load(), 20000);
+        reader.join();
+        QVERIFY(running);
+        QCOMPARE(QString::fromStdString(state), QStringLiteral("playing,paused"));
         QCOMPARE(spotify.calls, (QStringList{"PlayPause", "Next", "Previous", "Play", "Pause", "Stop", "Volume=0.5",
                                              "Raise", "Quit"}));
 

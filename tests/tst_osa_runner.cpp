@@ -64,7 +64,7 @@ private slots:
     {
         ScriptResult result = run_applescript("return {1, \"a\"} & 2");
         QVERIFY(result.success);
-        QCOMPARE(result.text, QStringLiteral("{1, \"a\", 2}"));
+        QCOMPARE(result.text, QStringLiteral("1, a, 2"));
         result = run_applescript("error \"stop here\" number 7");
         QVERIFY(!result.success);
         QCOMPARE(result.text, QStringLiteral("0:26: execution error: stop here (7)"));

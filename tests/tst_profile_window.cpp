@@ -50,6 +50,7 @@ void add_mapping_named(AppController &controller, const char *name)
     {
         QMutexLocker lock(&controller._dispatch_lock);
         controller.mappings.push_back(make_mapping(Json{{"name", name}, {"type", "NOTE ON"}, {"trigger", 40}}));
+        controller.mappings_changed();
     }
     controller.save_and_refresh();
 }

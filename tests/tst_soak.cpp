@@ -188,6 +188,7 @@ void SoakTest::mixed_traffic_with_replugging_and_edits()
             {
                 QMutexLocker lock(&controller._dispatch_lock);
                 controller.mappings[static_cast<std::size_t>(index)] = make_mapping(edited);
+                controller.mappings_changed();
             }
             controller.save_and_refresh();
         }

@@ -52,10 +52,14 @@ build_helpers() {
     done
 }
 
-# Real-time scheduling where allowed, as audio set-ups have; a period of 64 frames at
-# 48 kHz hands MIDI over every 1.3 ms, the same for every receiver.
+# Real-time scheduling where allowed, as audio set-ups have (JACK_REALTIME=0 turns it
+# off); a period of 64 frames at 48 kHz hands MIDI over every 1.3 ms, the same for every
+# receiver.
 start_jack() {
-    start_background "$WORK/jackd.log" jackd -R -P 70 -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 64
+    realtime="-R -P 70"
+    [ "${JACK_REALTIME:-1}" = 1 ] || realtime="-r"
+    # shellcheck disable=SC2086
+    start_background "$WORK/jackd.log" jackd $realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 64
     wait_for "jack_lsp" 20
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Pairs send times with script start times (both in nanoseconds, one a line) and prints
-the delays: `latency.py NAME SENT STARTED` prints one line of figures in milliseconds."""
+the delays: `latency.py NAME SENT STARTED [DELAYS]` prints one line of figures in
+milliseconds, and writes the delays, one a line, to DELAYS when given."""
 import bisect
 import statistics
 import sys
@@ -17,6 +18,7 @@ def percentile(values, share):
 
 def main():
     name, sent_path, started_path = sys.argv[1:4]
+    delays_path = sys.argv[4] if len(sys.argv) > 4 else None
     sent = read_times(sent_path)
     started = read_times(started_path)
     matched = {}
@@ -31,6 +33,9 @@ def main():
             if at >= 0 and at not in matched:
                 matched[at] = (start - sent[at]) / 1e6
     delays = sorted(matched.values())
+    if delays_path:
+        with open(delays_path, "w") as out:
+            out.writelines(f"{delay:.4f}\n" for delay in delays)
     if not delays:
         print(f"{name}: no script ran (sent {len(sent)})")
         return

@@ -4,6 +4,8 @@
 # do-it-yourself python-rtmidi script. Prints median, p95 and p99 for each.
 #
 #     bench/e2e/run.sh [BUILD_DIR]      (NOTES=500 INTERVAL_MS=100 by default)
+#
+# With PLOT=FILE.png it also draws the three distributions (bench/plot_latency.py).
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build}" && pwd)
@@ -17,6 +19,11 @@ if ! $DIY_PYTHON -c 'import rtmidi' 2>/dev/null; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get install -y python3-rtmidi >/dev/null
+fi
+if [ -n "${PLOT:-}" ] && ! $DIY_PYTHON -c 'import matplotlib' 2>/dev/null; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y python3-matplotlib >/dev/null
 fi
 build_helpers
 start_jack
@@ -37,7 +44,7 @@ measure() {
     sleep 2
     stop_background "$RECEIVER"
     touch "$WORK/started"
-    python3 "$ROOT/bench/e2e/latency.py" "$1" "$WORK/sent" "$WORK/started"
+    python3 "$ROOT/bench/e2e/latency.py" "$1" "$WORK/sent" "$WORK/started" "$WORK/delays-$1"
 }
 
 start_floor() {
@@ -60,6 +67,14 @@ start_korvane() {
 }
 
 echo "$NOTES Note On messages, one every $INTERVAL_MS ms; times from send to command start"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+plotted=""
 for receiver in ${RECEIVERS:-floor korvane diy}; do
     measure "$receiver"
+    plotted="$plotted $receiver=$WORK/delays-$receiver"
 done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+if [ -n "${PLOT:-}" ]; then
+    # shellcheck disable=SC2086
+    /usr/bin/python3 "$ROOT/bench/plot_latency.py" "$PLOT" $plotted
+fi

@@ -20,7 +20,11 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     remove_stale_profile_files();
     const ProfileLoad load = read_profile();
     profile = load.profile;
-    mappings = mappings_from_profile(profile);
+    {
+        QMutexLocker lock(&_dispatch_lock);
+        mappings = mappings_from_profile(profile);
+        mappings_changed();
+    }
 
     window = new MainWindow();
     _take_loaded_profile(load);
@@ -112,7 +116,8 @@ void AppController::test_mapping(int index)
 {
     if (!_in_range(index))
         return;
-    run_script_async(record_text(mappings[static_cast<std::size_t>(index)].record, "script"));
+    const Mapping &mapping = mappings[static_cast<std::size_t>(index)];
+    run_script_async(record_text(mapping.record, "script"), mapping.identity);
 }
 
 void AppController::delete_mapping(int index)
@@ -122,6 +127,7 @@ void AppController::delete_mapping(int index)
     {
         QMutexLocker lock(&_dispatch_lock);
         mappings.erase(mappings.begin() + index);
+        mappings_changed();
     }
     save_and_refresh();
 }
@@ -143,6 +149,7 @@ void AppController::toggle_device_lock(int index)
         {
             QMutexLocker lock(&_dispatch_lock);
             mappings[static_cast<std::size_t>(index)].record["device_locked"] = false;
+            mappings_changed();
         }
         _save_without_redraw();
         return;
@@ -151,6 +158,7 @@ void AppController::toggle_device_lock(int index)
         {
             QMutexLocker lock(&_dispatch_lock);
             mappings[static_cast<std::size_t>(index)].record["device_locked"] = true;
+            mappings_changed();
         }
         _save_without_redraw();
         return;
@@ -177,6 +185,7 @@ void AppController::toggle_device_lock(int index)
         Json &record = mappings[static_cast<std::size_t>(*position)].record;
         record["device"] = choice.toStdString();
         record["device_locked"] = true;
+        mappings_changed();
     }
     save_and_refresh();
 }

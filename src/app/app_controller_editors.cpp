@@ -90,6 +90,7 @@ void AppController::_on_editor_finished(MappingEditorDialog *editor, int result)
                     mappings[static_cast<std::size_t>(*position)] = make_mapping(std::move(*record));
                 else
                     mappings.push_back(make_mapping(std::move(*record)));
+                mappings_changed();
             }
             save_and_refresh();
         }

@@ -64,6 +64,7 @@ void AppController::reload_profile()
         for (Mapping &mapping : mappings)
             combined.push_back(std::move(mapping));
         mappings = std::move(combined);
+        mappings_changed();
     }
     profile = load.profile;
     _take_loaded_profile(load);

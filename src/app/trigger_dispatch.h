@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dispatch_table.h"
 #include "utils/applescript.h"
 #include "utils/config.h"
 #include "utils/thread_count.h"
@@ -44,8 +45,13 @@ public:
     void handle_midi_input(int status, int note, int velocity, const QString &timestamp,
                            const QString &device_name);
 
-    // Where scripts go; tests replace these to count and hold runs.
-    std::function<void(const QString &script)> run_script_async;
+    // Rebuilds what the dispatch matches against from `mappings`. Call it, holding
+    // _dispatch_lock, after every change of the list or of a record in it.
+    void mappings_changed();
+
+    // Where scripts go; tests replace these to count and hold runs. `mapping` is the
+    // identity of the record whose script runs, which bounds its runs in flight.
+    std::function<void(const QString &script, std::uint64_t mapping)> run_script_async;
     std::function<void(const QString &script, int midi_value)> run_script_with_value;
 
     MappingList mappings;
@@ -59,8 +65,9 @@ signals:
     void midi_learn_captured(QString trigger_type, int note, int channel, QString device_name);
 
 private:
-    void _pass_value(const Mapping &mapping, int controller, int value);
+    void _pass_value(const DispatchEntry &entry, int controller, int value);
     void _value_worker(ValueKey key, QString script);
 
+    DispatchTable _table;
     std::shared_ptr<ThreadCount> _value_workers = std::make_shared<ThreadCount>();
 };

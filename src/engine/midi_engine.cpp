@@ -1,6 +1,6 @@
 #include "engine/midi_engine.h"
 
-#include "engine/rtmidi_input.h"
+#include "platform/midi_input_factory.h"
 #include "utils/console.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ MidiEngineOptions completed(MidiEngineOptions options)
     if (!options.service)
         options.service = platform_midi_service();
     if (!options.input_factory)
-        options.input_factory = &RtMidiInput::create;
+        options.input_factory = &make_platform_input;
     if (!options.print)
         options.print = &print_line;
     return options;
@@ -130,6 +130,7 @@ void MIDIEngine::start()
 {
     if (_started.exchange(true))
         return;
+    _spawn([this] { _delivery_loop(); }, false);
     _spawn([this] { _watch_loop(); }, true);
 }
 
@@ -177,8 +178,9 @@ bool MIDIEngine::connect_device(const QString &port_name)
         if (index < 0)
             return false;
         input->open_port(static_cast<int>(index));
-        input->set_callback([this, port_name](const std::vector<unsigned char> &message) {
-            _rtmidi_callback(message, port_name);
+        const QString *name = _intern(port_name);
+        input->set_callback([this, name](const std::vector<unsigned char> &message) {
+            _rtmidi_callback(message, name);
         });
         std::lock_guard<std::mutex> hold(_lock);
         // Shutdown may have emptied the table while this port was being opened.
@@ -272,17 +274,62 @@ QString MIDIEngine::format_timestamp(std::time_t when)
     return QString::fromLatin1(text, static_cast<qsizetype>(length));
 }
 
-void MIDIEngine::_rtmidi_callback(const std::vector<unsigned char> &message, const QString &device_name)
+const QString *MIDIEngine::_intern(const QString &name)
+{
+    std::lock_guard<std::mutex> hold(_names_lock);
+    for (const QString &known : _names) {
+        if (known == name)
+            return &known;
+    }
+    _names.push_back(name);
+    return &_names.back();
+}
+
+// On the MIDI library's thread, which may be a real-time one: no lock, no allocation,
+// no output.
+void MIDIEngine::_rtmidi_callback(const std::vector<unsigned char> &message, const QString *device_name)
 {
     // Program Change is the one two-byte message that can trigger anything; it has no value byte.
     const bool program_change = message.size() == 2 && (message[0] & 0xF0) == 0xC0;
-    if ((message.size() < 3 && !program_change) || !on_message)
+    if (message.size() < 3 && !program_change)
         return;
-    const QString timestamp = format_timestamp(std::time(nullptr));
-    const int third = program_change ? 0 : message[2];
-    // An exception must not unwind into the MIDI library's thread.
+    QueuedMidiEvent event;
+    event.bytes[0] = message[0];
+    event.bytes[1] = message[1];
+    event.bytes[2] = program_change ? 0 : message[2];
+    event.device = device_name;
+    event.arrival = std::time(nullptr);
+    if (_queue.push(event))
+        _queued.signal();
+    else
+        _dropped.fetch_add(1, std::memory_order_relaxed);
+}
+
+void MIDIEngine::_delivery_loop()
+{
+    for (;;) {
+        QueuedMidiEvent event;
+        while (_queue.pop(event))
+            _deliver(event);
+        if (const long long dropped = _dropped.exchange(0, std::memory_order_relaxed))
+            _print(QStringLiteral("[MIDI] %1 messages dropped: they came faster than they could be handled")
+                       .arg(dropped));
+        if (!_running)
+            return;
+        _queued.wait_for(std::chrono::milliseconds(500));
+    }
+}
+
+void MIDIEngine::_deliver(const QueuedMidiEvent &event)
+{
+    if (!on_message)
+        return;
+    if (event.arrival != _timestamp_second) {
+        _timestamp_second = event.arrival;
+        _timestamp = format_timestamp(event.arrival);
+    }
     try {
-        on_message(message[0], message[1], third, timestamp, device_name);
+        on_message(event.bytes[0], event.bytes[1], event.bytes[2], _timestamp, *event.device);
     } catch (const std::exception &e) {
         _print(QStringLiteral("[MIDI] Message handler error: %1").arg(describe(e)));
     } catch (...) {
@@ -366,6 +413,7 @@ void MIDIEngine::shutdown()
         _running = false;
     }
     _wake.notify_all();
+    _queued.signal();
     {
         std::unique_lock<std::mutex> hold(_threads_mutex);
         _threads_changed.wait_for(hold, _options.shutdown_wait, [this] { return !_watcher_running; });

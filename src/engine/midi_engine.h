@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/midi_bridge.h"
+#include "engine/midi_event_queue.h"
 #include "engine/midi_input.h"
 #include "platform/midi_service.h"
+#include "platform/wakeup.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,7 +42,8 @@ struct MidiEngineOptions {
 };
 
 // Keeps one input connection per online MIDI input port and hands every message of
-// three or more bytes to `on_message`. Brings MIDI up in its constructor (blocking, up to
+// three or more bytes to `on_message`, on a delivery thread of its own: the MIDI
+// library's threads only leave the bytes in a bounded queue. Brings MIDI up in its constructor (blocking, up to
 // five probes), then, once started, follows hot-plugging and retries with back-off from
 // a watcher thread. Nothing it does throws to its caller.
 class MIDIEngine {
@@ -77,7 +81,11 @@ private:
     void _safe_init_midi();
     void _watch_loop();
     void _poll_ports();
-    void _rtmidi_callback(const std::vector<unsigned char> &message, const QString &device_name);
+    void _rtmidi_callback(const std::vector<unsigned char> &message, const QString *device_name);
+    void _delivery_loop();
+    void _deliver(const QueuedMidiEvent &event);
+    // The one lasting copy of a device name, which queued messages point to.
+    const QString *_intern(const QString &name);
 
     std::unique_ptr<MidiInput> _make_input();
     void _print(const QString &line) const;
@@ -105,4 +113,15 @@ private:
     std::condition_variable _threads_changed;
     int _live_threads = 0;
     bool _watcher_running = false;
+
+    // Room for a burst of several seconds from a busy controller.
+    static constexpr std::size_t QUEUE_CAPACITY = 16384;
+    MidiEventQueue _queue{QUEUE_CAPACITY};
+    Wakeup _queued;
+    std::atomic<long long> _dropped{0};
+    std::mutex _names_lock;
+    std::deque<QString> _names;
+    // Used by the delivery thread only.
+    std::time_t _timestamp_second = -1;
+    QString _timestamp;
 };

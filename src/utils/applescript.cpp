@@ -3,6 +3,8 @@
 #include "platform/script_tools_path.h"
 #include "utils/child_process.h"
 #include "utils/console.h"
+#include "utils/script_budget.h"
+#include "utils/warm_runner.h"
 
 #include <atomic>
 #include <mutex>
@@ -14,6 +16,8 @@ namespace {
 struct ToolPaths {
     QString osascript;
     QString osacompile;
+    // Only the program's own osascript has a warm runner beside it.
+    bool warm = true;
 };
 
 // Never destroyed: detached script threads may still read them while the program exits.
@@ -26,8 +30,26 @@ std::mutex &paths_mutex()
 ToolPaths &tool_paths()
 {
     static auto *paths = new ToolPaths{default_script_tool_path(QStringLiteral("osascript")),
-                                       default_script_tool_path(QStringLiteral("osacompile"))};
+                                       default_script_tool_path(QStringLiteral("osacompile")), true};
     return *paths;
+}
+
+// Never destroyed, like everything detached script threads use. None where the
+// platform has no warm runner.
+WarmRunner *warm_runner()
+{
+    static WarmRunner *runner = [] {
+        const QString path = warm_runner_path();
+        return path.isEmpty() ? nullptr : new WarmRunner(path);
+    }();
+    return runner;
+}
+
+
+ScriptBudget &budget()
+{
+    static auto *one = new ScriptBudget(MAX_RUNS_PER_MAPPING, MAX_RUNS_IN_FLIGHT);
+    return *one;
 }
 
 std::atomic<long long> run_limit_ms{10000};
@@ -50,39 +72,50 @@ QString decoded(const QByteArray &bytes)
     return QString::fromUtf8(bytes).trimmed();
 }
 
-} // namespace
+// A command line cannot carry a NUL: the script would silently end there.
+std::optional<QString> nul_error(const QString &script)
+{
+    const qsizetype at = script.indexOf(QChar(0));
+    if (at < 0)
+        return std::nullopt;
+    return QStringLiteral("%1:%2: syntax error: A null character (U+0000) can’t go here. (-2741)").arg(at).arg(at + 1);
+}
 
-QString osascript_path()
+// The warm runner when the program's own osascript is the tool; none otherwise.
+WarmRunner *usable_warm_runner()
 {
     std::lock_guard<std::mutex> guard(paths_mutex());
-    return tool_paths().osascript;
+    return tool_paths().warm ? warm_runner() : nullptr;
 }
 
-QString osacompile_path()
+QStringList tool_arguments(const QString &script)
 {
-    std::lock_guard<std::mutex> guard(paths_mutex());
-    return tool_paths().osacompile;
+    return {QStringLiteral("-e"), script};
 }
 
-void set_script_tool_paths(const QString &osascript, const QString &osacompile)
+std::chrono::milliseconds run_limit()
 {
-    std::lock_guard<std::mutex> guard(paths_mutex());
-    tool_paths() = ToolPaths{osascript, osacompile};
+    return std::chrono::milliseconds(run_limit_ms.load());
 }
 
-void set_script_time_limits(std::chrono::milliseconds run_limit, std::chrono::milliseconds check_limit)
+// Runs the script with the tool, finishing a start the warm runner was already given.
+ChildRun run_script_tool(const QString &script, const std::optional<WarmRunner::Request> &sent = std::nullopt)
 {
-    run_limit_ms = run_limit.count();
-    check_limit_ms = check_limit.count();
+    if (WarmRunner *runner = usable_warm_runner()) {
+        std::optional<ChildRun> run = sent ? runner->finish(*sent, run_limit()) : runner->run(tool_arguments(script), run_limit());
+        if (run)
+            return *run;
+    }
+    return run_child_process(osascript_path(), tool_arguments(script), run_limit());
 }
 
-ScriptResult run_applescript(const QString &script_string, std::optional<int> midi_value)
+QString final_script(const QString &script_string, std::optional<int> midi_value)
 {
-    const QString script = midi_value
-        ? QStringLiteral("set midi_value to %1\n").arg(*midi_value) + script_string
-        : script_string;
-    const ChildRun run = run_child_process(osascript_path(), {QStringLiteral("-e"), script},
-                                           std::chrono::milliseconds(run_limit_ms.load()));
+    return midi_value ? QStringLiteral("set midi_value to %1\n").arg(*midi_value) + script_string : script_string;
+}
+
+ScriptResult script_result(const ChildRun &run)
+{
     switch (run.outcome) {
     case ChildRun::Outcome::TimedOut:
         print_line(QStringLiteral("[AppleScript] FAILED: Script timed out (10s limit)"));
@@ -100,27 +133,110 @@ ScriptResult run_applescript(const QString &script_string, std::optional<int> mi
     return {false, error};
 }
 
-void run_applescript_async(const QString &script_string, std::optional<int> midi_value)
+ScriptResult run_final_script(const QString &script, const std::optional<WarmRunner::Request> &sent = std::nullopt)
 {
+    if (const std::optional<QString> error = nul_error(script)) {
+        print_line(QStringLiteral("[AppleScript] FAILED: %1").arg(*error));
+        return {false, *error};
+    }
+    return script_result(run_script_tool(script, sent));
+}
+
+} // namespace
+
+QString osascript_path()
+{
+    std::lock_guard<std::mutex> guard(paths_mutex());
+    return tool_paths().osascript;
+}
+
+QString osacompile_path()
+{
+    std::lock_guard<std::mutex> guard(paths_mutex());
+    return tool_paths().osacompile;
+}
+
+void set_script_tool_paths(const QString &osascript, const QString &osacompile)
+{
+    std::lock_guard<std::mutex> guard(paths_mutex());
+    tool_paths() = ToolPaths{osascript, osacompile, osascript == default_script_tool_path(QStringLiteral("osascript"))};
+}
+
+void set_script_time_limits(std::chrono::milliseconds run_limit, std::chrono::milliseconds check_limit)
+{
+    run_limit_ms = run_limit.count();
+    check_limit_ms = check_limit.count();
+}
+
+ScriptResult run_applescript(const QString &script_string, std::optional<int> midi_value)
+{
+    return run_final_script(final_script(script_string, midi_value));
+}
+
+void run_applescript_async(const QString &script_string, std::optional<int> midi_value, std::uint64_t mapping)
+{
+    switch (budget().try_take(mapping)) {
+    case ScriptBudget::Refusal::MappingFull:
+        print_line(QStringLiteral("[AppleScript] Trigger skipped: %1 runs of this mapping are still going: %2...")
+                       .arg(MAX_RUNS_PER_MAPPING)
+                       .arg(first_characters(script_string, 80)));
+        return;
+    case ScriptBudget::Refusal::TotalFull:
+        print_line(QStringLiteral("[AppleScript] Trigger skipped: %1 scripts are still running: %2...")
+                       .arg(MAX_RUNS_IN_FLIGHT)
+                       .arg(first_characters(script_string, 80)));
+        return;
+    case ScriptBudget::Refusal::None:
+        break;
+    }
     print_line(QStringLiteral("[AppleScript] Async trigger: %1...").arg(first_characters(script_string, 80)));
     // The thread gets a text of its own, not one shared with the caller: Qt's reference
     // counts, released inside Qt, are invisible to ThreadSanitizer.
-    QString script(script_string.constData(), script_string.size());
+    QString script = final_script(QString(script_string.constData(), script_string.size()), midi_value);
+    // The warm runner starts making the script's child now; the thread only waits for it.
+    std::optional<WarmRunner::Request> sent;
+    if (WarmRunner *runner = usable_warm_runner(); runner && !nul_error(script))
+        sent = runner->send(tool_arguments(script));
     try {
-        std::thread([script = std::move(script), midi_value] {
-            const ScriptResult result = run_applescript(script, midi_value);
+        std::thread([script = std::move(script), sent, mapping] {
+            const ScriptResult result = run_final_script(script, sent);
+            budget().give_back(mapping);
             if (!result.success)
                 print_line(QStringLiteral("[AppleScript] Async result: FAILED - %1").arg(result.text));
         }).detach();
     } catch (const std::system_error &error) {
         print_line(QStringLiteral("[AppleScript] FAILED: %1").arg(QString::fromLocal8Bit(error.what())));
+        // A child already on its way is followed here rather than left without its limit.
+        if (sent)
+            script_result(run_script_tool(QString(), sent));
+        budget().give_back(mapping);
     }
+}
+
+ScriptResult run_applescript_in_turn(const QString &script_string, int midi_value)
+{
+    budget().take_waiting(0);
+    const ScriptResult result = run_applescript(script_string, midi_value);
+    budget().give_back(0);
+    return result;
+}
+
+void kill_running_scripts()
+{
+    kill_running_children();
+}
+
+int scripts_in_flight()
+{
+    return budget().in_flight();
 }
 
 ScriptResult validate_applescript(const QString &script_string)
 {
     if (script_string.trimmed().isEmpty())
         return {true, QString()};
+    if (const std::optional<QString> error = nul_error(script_string))
+        return {false, *error};
     const ChildRun run = run_child_process(
         osacompile_path(),
         {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), script_string},

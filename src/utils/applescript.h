@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 struct ScriptResult {
@@ -10,8 +11,22 @@ struct ScriptResult {
     QString text;
 };
 
+// Scripts in flight at once: for one mapping, and in all.
+inline constexpr int MAX_RUNS_PER_MAPPING = 16;
+inline constexpr int MAX_RUNS_IN_FLIGHT = 64;
+
 ScriptResult run_applescript(const QString &script_string, std::optional<int> midi_value = std::nullopt);
-void run_applescript_async(const QString &script_string, std::optional<int> midi_value = std::nullopt);
+// `mapping` is the identity of the record whose script this is (0: none); a trigger
+// beyond the bounds above is skipped with a printed line.
+void run_applescript_async(const QString &script_string, std::optional<int> midi_value = std::nullopt,
+                           std::uint64_t mapping = 0);
+// A run that waits for a place among the scripts in flight rather than being skipped:
+// the value workers, which run one script at a time each.
+ScriptResult run_applescript_in_turn(const QString &script_string, int midi_value);
+// Ends every script in flight with everything it started, at once (quitting).
+void kill_running_scripts();
+// Scripts started by run_applescript_async or run_applescript_in_turn not yet ended.
+int scripts_in_flight();
 ScriptResult validate_applescript(const QString &script_string);
 
 // The two tools come from one place: the system paths on macOS, the folder of the

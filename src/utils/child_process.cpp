@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 #include <cerrno>
 #include <csignal>
 #include <system_error>
@@ -25,8 +27,36 @@ using Clock = std::chrono::steady_clock;
 // While the child runs, the pipes are polled in slices so that an exit is noticed
 // even when something it started still holds them open.
 constexpr int POLL_SLICE_MS = 20;
+// How long a killed child may take to be reported gone.
+constexpr auto KILLED_CHILD_WAIT = std::chrono::seconds(2);
 // Reads taken once the child has exited: what it left behind, not a stream without end.
 constexpr int DRAIN_READS = 64;
+
+// The children being waited for, so that all of them can be ended at once.
+std::mutex &children_mutex()
+{
+    static auto *mutex = new std::mutex;
+    return *mutex;
+}
+
+std::set<pid_t> &running_children()
+{
+    static auto *children = new std::set<pid_t>;
+    return *children;
+}
+
+void register_child(pid_t pid)
+{
+    std::lock_guard<std::mutex> hold(children_mutex());
+    running_children().insert(pid);
+}
+
+// Before the child is collected: once collected its number may be given to another.
+void unregister_child(pid_t pid)
+{
+    std::lock_guard<std::mutex> hold(children_mutex());
+    running_children().erase(pid);
+}
 
 QString system_message(int error)
 {
@@ -59,15 +89,6 @@ void close_fd(int &fd)
     if (fd >= 0)
         ::close(fd);
     fd = -1;
-}
-
-// Ends the child and everything in its process group, then collects it.
-void kill_group(pid_t pid)
-{
-    ::kill(-pid, SIGKILL);
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    reap(pid, 0, &status);
 }
 
 int milliseconds_until(Clock::time_point deadline)
@@ -104,16 +125,34 @@ public:
             char buffer[65536];
             const ssize_t count = ::read(fds_[i].fd, buffer, sizeof buffer);
             if (count > 0)
-                sinks_[i]->append(buffer, static_cast<qsizetype>(count));
+                keep(i, buffer, static_cast<qsizetype>(count));
             else if (count == 0 || (errno != EINTR && errno != EAGAIN))
                 close_fd(fds_[i].fd);
         }
         return true;
     }
 
+    void mark_cuts()
+    {
+        for (int i = 0; i < 2; ++i) {
+            if (cut_[i])
+                sinks_[i]->append(CHILD_OUTPUT_CUT_MARK);
+        }
+    }
+
 private:
+    void keep(int stream, const char *bytes, qsizetype count)
+    {
+        QByteArray &sink = *sinks_[stream];
+        const qsizetype room = std::max<qsizetype>(0, CHILD_OUTPUT_LIMIT - sink.size());
+        if (count > room)
+            cut_[stream] = true;
+        sink.append(bytes, std::min(count, room));
+    }
+
     pollfd fds_[2];
     QByteArray *sinks_[2];
+    bool cut_[2] = {false, false};
 };
 
 pid_t spawn(const QString &program, const QStringList &arguments, int output_fd, int error_fd, int *error)
@@ -151,13 +190,25 @@ pid_t spawn(const QString &program, const QStringList &arguments, int output_fd,
     return *error == 0 ? pid : -1;
 }
 
+// Collects the child if it has ended; it leaves the list of running children first,
+// since once collected its number may be given to another process.
+bool collect(pid_t pid, int flags, int *status)
+{
+    siginfo_t info{};
+    info.si_pid = 0;
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | flags) != 0 || info.si_pid == 0)
+        return false;
+    unregister_child(pid);
+    return reap(pid, 0, status);
+}
+
 // Output pipes reach end of file when the child exits, a moment before it can be
 // collected; the pauses start tiny so a quick child costs next to nothing.
 bool wait_for_exit(pid_t pid, Clock::time_point deadline, int *status)
 {
     auto pause = std::chrono::microseconds(20);
     for (;;) {
-        if (reap(pid, WNOHANG, status))
+        if (collect(pid, WNOHANG, status))
             return true;
         if (Clock::now() >= deadline)
             return false;
@@ -166,7 +217,29 @@ bool wait_for_exit(pid_t pid, Clock::time_point deadline, int *status)
     }
 }
 
+class WaitpidExit : public ChildExit {
+public:
+    explicit WaitpidExit(pid_t pid) : _pid(pid) {}
+    bool poll(int *status) override { return collect(_pid, WNOHANG, status); }
+    bool wait_until(Clock::time_point deadline, int *status) override
+    {
+        return wait_for_exit(_pid, deadline, status);
+    }
+
+private:
+    pid_t _pid;
+};
+
 } // namespace
+
+void kill_running_children()
+{
+    std::lock_guard<std::mutex> hold(children_mutex());
+    for (const pid_t pid : running_children()) {
+        ::kill(-pid, SIGKILL);
+        ::kill(pid, SIGKILL);
+    }
+}
 
 ChildRun run_child_process(const QString &program, const QStringList &arguments, std::chrono::milliseconds limit)
 {
@@ -188,12 +261,22 @@ ChildRun run_child_process(const QString &program, const QStringList &arguments,
     const pid_t pid = spawn(program, arguments, output_pipe[1], error_pipe[1], &spawn_error);
     close_fd(output_pipe[1]);
     close_fd(error_pipe[1]);
-    PipeReader reader(output_pipe[0], error_pipe[0], run);
     if (pid < 0) {
+        close_fd(output_pipe[0]);
+        close_fd(error_pipe[0]);
         run.error = QStringLiteral("cannot start %1: %2").arg(program, system_message(spawn_error));
         return run;
     }
 
+    WaitpidExit exit(pid);
+    return watch_child(pid, output_pipe[0], error_pipe[0], limit, exit);
+}
+
+ChildRun watch_child(int pid, int output_fd, int error_fd, std::chrono::milliseconds limit, ChildExit &exit)
+{
+    ChildRun run;
+    PipeReader reader(output_fd, error_fd, run);
+    register_child(pid);
     const Clock::time_point deadline = Clock::now() + limit;
     int status = 0;
     bool exited = false;
@@ -201,14 +284,18 @@ ChildRun run_child_process(const QString &program, const QStringList &arguments,
         if (Clock::now() >= deadline)
             break;
         if (!reader.read_some(milliseconds_until(deadline)))
-            exited = reap(pid, WNOHANG, &status);
+            exited = exit.poll(&status);
     }
     for (int reads = 0; exited && reader.open() && reads < DRAIN_READS && reader.read_some(0); ++reads) {
     }
     if (!exited)
-        exited = wait_for_exit(pid, deadline, &status);
+        exited = exit.wait_until(deadline, &status);
+    reader.mark_cuts();
+    unregister_child(pid);
     if (!exited) {
-        kill_group(pid);
+        ::kill(-pid, SIGKILL);
+        ::kill(pid, SIGKILL);
+        exit.wait_until(Clock::now() + KILLED_CHILD_WAIT, &status);
         run.outcome = ChildRun::Outcome::TimedOut;
         return run;
     }

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,7 +83,22 @@ struct Recorder {
 };
 
 // The engine lives for the whole run, like the program's; each input gets a new dispatch.
-TriggerDispatch *current = nullptr;
+// The engine's delivery thread reads it.
+std::atomic<TriggerDispatch *> current{nullptr};
+
+// Messages reach the dispatch on the engine's own thread, a moment after they are sent.
+int received_so_far(Recorder &recorder, int expected)
+{
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> hold(recorder.mutex);
+            if (recorder.received >= expected || std::chrono::steady_clock::now() > give_up)
+                return recorder.received;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
 
 MIDIEngine &engine(const std::shared_ptr<FakeMidiSystem> &system)
 {
@@ -93,8 +111,9 @@ MIDIEngine &engine(const std::shared_ptr<FakeMidiSystem> &system)
         auto *made = new MIDIEngine(std::move(options));
         made->on_message = [](int status, int note, int velocity, const QString &timestamp,
                               const QString &device_name) {
-            current->handle_midi_input(status, note, velocity, timestamp, device_name);
+            current.load()->handle_midi_input(status, note, velocity, timestamp, device_name);
         };
+        made->start();
         if (!made->connect_device(PAD_A) || !made->connect_device(PAD_B))
             fail("the fake devices cannot be connected");
         return made;
@@ -126,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         TriggerDispatch dispatch;
         dispatch.mappings = fuzz_mappings();
-        dispatch.run_script_async = [&recorder](const QString &script) {
+        dispatch.mappings_changed();
+        dispatch.run_script_async = [&recorder](const QString &script, std::uint64_t) {
             std::lock_guard<std::mutex> hold(recorder.mutex);
             ++recorder.runs[script];
         };
@@ -136,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ++recorder.value_runs;
         };
         QObject::connect(&dispatch, &TriggerDispatch::midi_received, &dispatch,
-                         [&recorder](int, int, int, const QString &, const QString &) { ++recorder.received; },
+                         [&recorder](int, int, int, const QString &, const QString &) {
+                             std::lock_guard<std::mutex> hold(recorder.mutex);
+                             ++recorder.received;
+                         },
                          Qt::DirectConnection);
         current = &dispatch;
 
@@ -158,7 +181,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (message[0] >= 176 && message[0] <= 191 && message[1] == 1 && message[2] <= 127)
                 last_value_sent = message[2];
         }
+        const int received = received_so_far(recorder, expected_received);
         current = nullptr;
+        if (received != expected_received)
+            fail("a message was seen a wrong number of times");
         // Leaving the scope waits for the value workers.
     }
 

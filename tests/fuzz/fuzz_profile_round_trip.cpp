@@ -70,9 +70,10 @@ void remove_broken_copies()
 void dispatch_over(const MappingList &mappings)
 {
     TriggerDispatch dispatch;
-    dispatch.run_script_async = [](const QString &) {};
+    dispatch.run_script_async = [](const QString &, std::uint64_t) {};
     dispatch.run_script_with_value = [](const QString &, int) {};
     dispatch.mappings = mappings;
+    dispatch.mappings_changed();
     for (const Mapping &mapping : mappings) {
         const int note = record_int(mapping.record, "trigger").value_or(0);
         for (const int status : {144, 128, 176, 159, 191})

@@ -8,6 +8,11 @@ bool FakeMediaPlayer::handleMessage(const QDBusMessage &message, const QDBusConn
 {
     const QList<QVariant> args = message.arguments();
     if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties")) {
+        if (message.member() == QLatin1String("Get") && args.size() >= 2
+            && args[1].toString() == QLatin1String("PlaybackStatus")) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(status))));
+            return true;
+        }
         if (args.size() < 2 || args[1].toString() != QLatin1String("Volume"))
             return false;
         if (message.member() == QLatin1String("Get")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusVirtualObject>
+#include <QString>
 #include <QStringList>
 
 // Stands in for a media player's MPRIS object: records method calls and keeps a Volume property.
@@ -10,6 +11,7 @@ class FakeMediaPlayer : public QDBusVirtualObject {
 public:
     QStringList calls;  // "PlayPause", "Next", "Quit", "Volume=0.5", ...
     double volume = 0.25;
+    QString status = QStringLiteral("Playing");  // PlaybackStatus
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
     QString introspect(const QString &path) const override;

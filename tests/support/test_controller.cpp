@@ -20,6 +20,6 @@ std::unique_ptr<AppController> make_test_controller(const std::shared_ptr<FakeMi
         options.poll_interval = 10ms;
         return std::make_unique<MIDIEngine>(options);
     });
-    controller->run_script_async = [](const QString &) {};
+    controller->run_script_async = [](const QString &, std::uint64_t) {};
     return controller;
 }

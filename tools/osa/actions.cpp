@@ -1,6 +1,10 @@
 #include "actions.h"
 
+#include "xdg_folders.h"
+
 #include <cstdlib>
+
+void Actions::step() {}
 
 void Actions::unsupported(const std::string &construct)
 {
@@ -36,4 +40,10 @@ std::string Actions::system_attribute(const std::string &name)
     return value ? value : "";
 }
 
-std::string Actions::path_to(const std::string &folder) { unsupported("path to " + folder); }
+std::string Actions::path_to(const std::string &folder)
+{
+    const std::string path = XdgFolders::path(folder);
+    if (path.empty())
+        unsupported("path to " + folder);
+    return path;
+}

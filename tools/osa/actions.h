@@ -33,6 +33,10 @@ class Actions {
 public:
     virtual ~Actions() = default;
 
+    // Called by the evaluator before each statement it runs, so that a caller can bound a run
+    // (the evaluator fuzzer stops runaway scripts here by throwing). Does nothing by default.
+    virtual void step();
+
     virtual void delay(double seconds) = 0;
     virtual void beep(int count) = 0;
     virtual void say(const std::string &text) = 0;
@@ -73,7 +77,9 @@ public:
     // The environment variable, or "" when unset.
     virtual std::string system_attribute(const std::string &name);
     // folder: "home folder", "desktop", "documents folder", "downloads folder", "music folder",
-    // "pictures folder", "movies folder", "temporary items", "applications folder"; POSIX path, ends with "/"
+    // "pictures folder", "movies folder", "public folder", "temporary items", "applications folder",
+    // "application support", "preferences", "startup disk"; POSIX path, ends with "/".
+    // Reads the XDG user folders; an unknown folder is "not supported".
     virtual std::string path_to(const std::string &folder);
 
 protected:

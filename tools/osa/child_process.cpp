@@ -84,7 +84,8 @@ ChildProcess::Result ChildProcess::run(const std::vector<std::string> &argv, int
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
-        setpgid(0, 0);
+        // The child stays in our process group: whoever ends a script by its group (the
+        // time limit, quitting) then ends the shell and everything it started too.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent)
             _exit(127);
@@ -124,7 +125,6 @@ ChildProcess::Result ChildProcess::run(const std::vector<std::string> &argv, int
                 deadline - std::chrono::steady_clock::now()).count();
             if (left <= 0) {
                 result.timed_out = true;
-                kill(-pid, SIGKILL);
                 kill(pid, SIGKILL);
                 break;
             }

@@ -15,7 +15,7 @@ public:
         std::string err;
     };
 
-    // timeout_ms < 0 waits for ever. The child dies with us, and with its process group on timeout.
+    // timeout_ms < 0 waits for ever. The child dies with us and shares our process group.
     static Result run(const std::vector<std::string> &argv, int timeout_ms);
 
     // Starts a program that outlives us (an application being opened). Gives errno, 0 on success.

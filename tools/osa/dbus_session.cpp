@@ -225,8 +225,9 @@ void DBusSession::call(const std::string &service, const std::string &path, cons
     release(send(new_call(service, path, interface, method), method));
 }
 
-double DBusSession::get_double(const std::string &service, const std::string &path, const std::string &interface,
-                               const std::string &property)
+DBusMessage *DBusSession::get_property(const std::string &service, const std::string &path,
+                                       const std::string &interface, const std::string &property, int type,
+                                       void *value)
 {
     DBusMessage *message = new_call(service, path, "org.freedesktop.DBus.Properties", "Get");
     Iter args;
@@ -238,19 +239,38 @@ double DBusSession::get_double(const std::string &service, const std::string &pa
     DBusMessage *reply = send(message, "Reading " + property);
     Iter it;
     Iter variant;
-    double value = 0;
-    bool found = false;
     if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == kTypeVariant) {
         lib_->iter_recurse(&it, &variant);
-        if (lib_->iter_get_arg_type(&variant) == kTypeDouble) {
-            lib_->iter_get_basic(&variant, &value);
-            found = true;
+        if (lib_->iter_get_arg_type(&variant) == type) {
+            lib_->iter_get_basic(&variant, value);
+            return reply;
         }
     }
     release(reply);
-    if (!found)
+    return nullptr;
+}
+
+double DBusSession::get_double(const std::string &service, const std::string &path, const std::string &interface,
+                               const std::string &property)
+{
+    double value = 0;
+    DBusMessage *reply = get_property(service, path, interface, property, kTypeDouble, &value);
+    if (!reply)
         throw ActionError("Reading " + property + " gave no number.", kServiceError);
+    release(reply);
     return value;
+}
+
+std::string DBusSession::get_string(const std::string &service, const std::string &path,
+                                    const std::string &interface, const std::string &property)
+{
+    const char *value = nullptr;
+    DBusMessage *reply = get_property(service, path, interface, property, kTypeString, &value);
+    if (!reply)
+        throw ActionError("Reading " + property + " gave no text.", kServiceError);
+    const std::string text = value ? value : "";
+    release(reply);
+    return text;
 }
 
 void DBusSession::set_double(const std::string &service, const std::string &path, const std::string &interface,

@@ -22,6 +22,8 @@ public:
               const std::string &method);
     double get_double(const std::string &service, const std::string &path, const std::string &interface,
                       const std::string &property);
+    std::string get_string(const std::string &service, const std::string &path, const std::string &interface,
+                           const std::string &property);
     void set_double(const std::string &service, const std::string &path, const std::string &interface,
                     const std::string &property, double value);
     void notify(const std::string &app, const std::string &summary, const std::string &body);
@@ -33,6 +35,10 @@ private:
     void connect();
     DBusMessage *new_call(const std::string &service, const std::string &path, const std::string &interface,
                           const std::string &method);
+    // Reads a property of the given D-Bus type into value; gives the reply that owns the value
+    // (released by the caller), or null when the property has another type.
+    DBusMessage *get_property(const std::string &service, const std::string &path, const std::string &interface,
+                              const std::string &property, int type, void *value);
     // Sends and waits; gives the reply, which the caller releases with release().
     DBusMessage *send(DBusMessage *message, const std::string &what);
     void release(DBusMessage *message);

@@ -3,7 +3,11 @@
 #include "action_error.h"
 #include "child_process.h"
 #include "dbus_session.h"
+#include "desktop_clipboard.h"
+#include "desktop_dialogs.h"
 #include "desktop_entry.h"
+#include "desktop_processes.h"
+#include "desktop_tools.h"
 #include "media_player.h"
 #include "x_keyboard.h"
 #include "x_windows.h"
@@ -29,28 +33,29 @@ std::string trim_final_newline(std::string text)
     return text;
 }
 
-// Runs the first of several tools that exists; a tool that runs and fails is an error.
-void run_first(const std::vector<std::vector<std::string>> &choices, int timeout_ms, const std::string &what)
+// Runs the first of several tools that is installed; a tool that runs and fails is an error.
+void run_first(const std::vector<std::vector<std::string>> &choices, int timeout_ms, const std::string &construct,
+               const std::string &package)
 {
     for (const auto &argv : choices) {
         const ChildProcess::Result r = ChildProcess::run(argv, timeout_ms);
         if (!r.started)
             continue;
         if (r.timed_out)
-            throw ActionError(what + ": " + argv[0] + " did not finish in time.", kServiceError);
+            throw ActionError(construct + ": " + argv[0] + " did not finish in time.", kServiceError);
         if (r.status != 0) {
             std::string detail = trim_final_newline(r.err);
+            detail = detail.substr(0, detail.find('\n'));
             if (detail.empty())
                 detail = argv[0] + " exited with status " + std::to_string(r.status);
-            throw ActionError(what + ": " + detail, kServiceError);
+            throw ActionError(construct + ": " + detail, kServiceError);
         }
         return;
     }
-    std::string names;
+    std::vector<std::string> names;
     for (const auto &argv : choices)
-        names += (names.empty() ? "" : " nor ") + argv[0];
-    const std::string missing = choices.size() > 1 ? "neither " + names + " is installed." : names + " is not installed.";
-    throw ActionError(what + ": " + missing, kServiceError);
+        names.push_back(argv[0]);
+    DesktopTools::missing(construct, names, package);
 }
 
 } // namespace
@@ -97,7 +102,7 @@ void DesktopActions::beep(int count)
 
 void DesktopActions::say(const std::string &text)
 {
-    run_first({{"espeak-ng", "--", text}, {"spd-say", "-w", "--", text}}, -1, "Can’t speak");
+    run_first({{"espeak-ng", "--", text}, {"spd-say", "-w", "--", text}}, -1, "say", "espeak-ng");
 }
 
 void DesktopActions::notify(const std::string &text, const std::string &title, const std::string &subtitle)
@@ -123,36 +128,88 @@ std::string DesktopActions::shell(const std::string &command)
 
 void DesktopActions::open_location(const std::string &url)
 {
-    run_first({{"xdg-open", url}, {"gio", "open", url}}, kToolTimeoutMs, "Can’t open " + url);
+    run_first({{"xdg-open", url}, {"gio", "open", url}}, kToolTimeoutMs, "open location", "xdg-utils");
+}
+
+bool DesktopActions::has_player(const std::string &app)
+{
+    std::string service;
+    try {
+        return MediaPlayer::running(bus(), app, &service);
+    } catch (const ActionError &) {
+        return false;
+    }
+}
+
+void DesktopActions::start(const std::string &app, const std::string &construct)
+{
+    DesktopEntry entry;
+    if (!entry.find(app))
+        throw ActionError("Can’t get application \"" + app + "\": no desktop entry matches it.", -1728);
+    const int error = ChildProcess::start_detached(entry.command());
+    if (error != 0)
+        throw ActionError(construct + " " + app + ": " + entry.command().front() + ": " + std::strerror(error),
+                          kServiceError);
 }
 
 void DesktopActions::activate(const std::string &app)
 {
-    std::string service;
-    try {
-        if (MediaPlayer::running(bus(), app, &service)) {
+    if (has_player(app)) {
+        try {
             MediaPlayer(bus(), app).raise();
             return;
+        } catch (const ActionError &) {
+            // A player that cannot raise itself: its window may still be raised below.
         }
-    } catch (const ActionError &) {
-        // No bus or a player that cannot raise itself: starting the application raises it too.
     }
     DesktopEntry entry;
-    const bool found = entry.find(app);
     std::vector<std::string> names{app};
-    if (found) {
+    if (entry.find(app)) {
         const std::string &program = entry.command().front();
         names.push_back(program.substr(program.rfind('/') + 1));
     }
     if (XWindows::raise(names))
         return;
-    if (!found)
-        throw ActionError("Can’t get application \"" + app + "\": no desktop entry matches it.", -1728);
-    const int error = ChildProcess::start_detached(entry.command());
-    if (error != 0)
-        throw ActionError("Can’t start " + app + ": " + entry.command().front() + ": " + std::strerror(error),
-                          kServiceError);
+    start(app, "activate");
 }
+
+void DesktopActions::launch(const std::string &app)
+{
+    if (!is_running(app))
+        start(app, "launch");
+}
+
+bool DesktopActions::is_running(const std::string &app)
+{
+    std::vector<std::string> names{app};
+    DesktopEntry entry;
+    if (entry.find(app)) {
+        const std::string &program = entry.command().front();
+        names.push_back(program.substr(program.rfind('/') + 1));
+    }
+    return DesktopProcesses::running(names) || has_player(app);
+}
+
+std::string DesktopActions::player_state(const std::string &app) { return MediaPlayer(bus(), app).state(); }
+
+DialogReply DesktopActions::display_dialog(const DialogRequest &request) { return DesktopDialogs::dialog(request); }
+
+DialogReply DesktopActions::display_alert(const std::string &text, const std::string &message,
+                                          const std::vector<std::string> &buttons)
+{
+    return DesktopDialogs::alert(text, message, buttons);
+}
+
+std::vector<std::string> DesktopActions::choose_from_list(const std::vector<std::string> &items,
+                                                          const std::string &prompt,
+                                                          const std::vector<std::string> &selected, bool multiple)
+{
+    return DesktopDialogs::choose(items, prompt, selected, multiple);
+}
+
+std::string DesktopActions::clipboard() { return DesktopClipboard::text(); }
+
+void DesktopActions::set_clipboard(const std::string &text) { DesktopClipboard::set_text(text); }
 
 void DesktopActions::quit(const std::string &app) { MediaPlayer(bus(), app).quit(); }
 
@@ -176,7 +233,7 @@ std::pair<int, bool> DesktopActions::volume_settings() { return mixer_.settings(
 
 void DesktopActions::empty_trash()
 {
-    run_first({{"gio", "trash", "--empty"}}, kToolTimeoutMs, "Can’t empty the trash");
+    run_first({{"gio", "trash", "--empty"}}, kToolTimeoutMs, "empty trash", "libglib2.0-bin");
 }
 
 void DesktopActions::key_code(int code, const std::vector<std::string> &modifiers)

@@ -31,10 +31,24 @@ public:
     void empty_trash() override;
     void key_code(int code, const std::vector<std::string> &modifiers) override;
     void keystroke(const std::string &text, const std::vector<std::string> &modifiers) override;
+    DialogReply display_dialog(const DialogRequest &request) override;
+    DialogReply display_alert(const std::string &text, const std::string &message,
+                              const std::vector<std::string> &buttons) override;
+    std::vector<std::string> choose_from_list(const std::vector<std::string> &items, const std::string &prompt,
+                                              const std::vector<std::string> &selected, bool multiple) override;
+    std::string clipboard() override;
+    void set_clipboard(const std::string &text) override;
+    void launch(const std::string &app) override;
+    bool is_running(const std::string &app) override;
+    std::string player_state(const std::string &app) override;
 
 private:
     DBusSession &bus();
     XKeyboard &keyboard();
+    // True when the application has a media player on the bus; false also when there is no bus.
+    bool has_player(const std::string &app);
+    // Starts the application from its desktop entry; `construct` names the command in errors.
+    void start(const std::string &app, const std::string &construct);
 
     AudioMixer mixer_;
     std::unique_ptr<DBusSession> bus_;

@@ -1,10 +1,44 @@
 #include "dry_run_actions.h"
 
-#include "value.h"
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
-std::string quoted(const std::string &text) { return Value::text(text).source(); }
+// A text literal as a script would write it.
+std::string quoted(const std::string &text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string quoted_list(const std::vector<std::string> &items)
+{
+    std::string out = "{";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? ", " : "") + quoted(items[i]);
+    return out + "}";
+}
+
+// Whole numbers without a fraction, others with up to 12 significant digits.
+std::string number(double n)
+{
+    if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 1e15)
+        return std::to_string(static_cast<long long>(n));
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.12g", n);
+    return buffer;
+}
 
 std::string using_part(const std::vector<std::string> &modifiers)
 {
@@ -25,7 +59,7 @@ void DryRunActions::tell(const std::string &app, const std::string &command)
     out_ << "tell application " << quoted(app) << " to " << command << '\n';
 }
 
-void DryRunActions::delay(double seconds) { out_ << "delay " << Value::number(seconds).to_text() << '\n'; }
+void DryRunActions::delay(double seconds) { out_ << "delay " << number(seconds) << '\n'; }
 
 void DryRunActions::beep(int count) { out_ << "beep " << count << '\n'; }
 
@@ -89,4 +123,83 @@ void DryRunActions::key_code(int code, const std::vector<std::string> &modifiers
 void DryRunActions::keystroke(const std::string &text, const std::vector<std::string> &modifiers)
 {
     tell("System Events", "keystroke " + quoted(text) + using_part(modifiers));
+}
+
+DialogReply DryRunActions::display_dialog(const DialogRequest &request)
+{
+    out_ << "display dialog " << quoted(request.text);
+    if (!request.title.empty())
+        out_ << " with title " << quoted(request.title);
+    if (!request.buttons.empty())
+        out_ << " buttons " << quoted_list(request.buttons);
+    if (!request.default_button.empty())
+        out_ << " default button " << quoted(request.default_button);
+    if (!request.cancel_button.empty())
+        out_ << " cancel button " << quoted(request.cancel_button);
+    if (request.wants_answer)
+        out_ << " default answer " << quoted(request.default_answer);
+    if (request.hidden_answer)
+        out_ << " with hidden answer";
+    if (!request.icon.empty())
+        out_ << " with icon " << request.icon;
+    if (request.giving_up_after > 0)
+        out_ << " giving up after " << number(request.giving_up_after);
+    out_ << '\n';
+    // As if the default button were clicked; without buttons the dialog's default is OK.
+    std::string button = request.default_button;
+    if (button.empty())
+        button = request.buttons.empty() ? "OK" : request.buttons.back();
+    return DialogReply{button, request.default_answer, false};
+}
+
+DialogReply DryRunActions::display_alert(const std::string &text, const std::string &message,
+                                         const std::vector<std::string> &buttons)
+{
+    out_ << "display alert " << quoted(text);
+    if (!message.empty())
+        out_ << " message " << quoted(message);
+    if (!buttons.empty())
+        out_ << " buttons " << quoted_list(buttons);
+    out_ << '\n';
+    return DialogReply{buttons.empty() ? "OK" : buttons.back(), "", false};
+}
+
+std::vector<std::string> DryRunActions::choose_from_list(const std::vector<std::string> &items,
+                                                         const std::string &prompt,
+                                                         const std::vector<std::string> &selected, bool multiple)
+{
+    out_ << "choose from list " << quoted_list(items);
+    if (!prompt.empty())
+        out_ << " with prompt " << quoted(prompt);
+    if (!selected.empty())
+        out_ << " default items " << quoted_list(selected);
+    if (multiple)
+        out_ << " with multiple selections allowed";
+    out_ << '\n';
+    // As if OK were clicked on what is preselected, or on the first item.
+    if (!selected.empty())
+        return selected;
+    return items.empty() ? std::vector<std::string>{} : std::vector<std::string>{items.front()};
+}
+
+std::string DryRunActions::clipboard()
+{
+    out_ << "get the clipboard\n";
+    return "";
+}
+
+void DryRunActions::set_clipboard(const std::string &text) { out_ << "set the clipboard to " << quoted(text) << '\n'; }
+
+void DryRunActions::launch(const std::string &app) { tell(app, "launch"); }
+
+bool DryRunActions::is_running(const std::string &app)
+{
+    out_ << "application " << quoted(app) << " is running\n";
+    return false;
+}
+
+std::string DryRunActions::player_state(const std::string &app)
+{
+    tell(app, "get player state");
+    return "stopped";
 }

@@ -4,7 +4,9 @@
 
 #include <ostream>
 
-// Prints each action as one line of script, with its values worked out, instead of doing it.
+// Prints each action as one line of script, with its values worked out, instead of doing it,
+// and answers as a desktop would by default: dialogs take their default button, reads give
+// neutral values. Folders and environment variables are read as they are (nothing changes).
 class DryRunActions : public Actions {
 public:
     explicit DryRunActions(std::ostream &out);
@@ -26,6 +28,17 @@ public:
     void empty_trash() override;
     void key_code(int code, const std::vector<std::string> &modifiers) override;
     void keystroke(const std::string &text, const std::vector<std::string> &modifiers) override;
+    DialogReply display_dialog(const DialogRequest &request) override;
+    DialogReply display_alert(const std::string &text, const std::string &message,
+                              const std::vector<std::string> &buttons) override;
+    std::vector<std::string> choose_from_list(const std::vector<std::string> &items, const std::string &prompt,
+                                              const std::vector<std::string> &selected, bool multiple) override;
+    std::string clipboard() override;
+    void set_clipboard(const std::string &text) override;
+    void launch(const std::string &app) override;
+    // Nothing runs during a dry run; player state reads "stopped".
+    bool is_running(const std::string &app) override;
+    std::string player_state(const std::string &app) override;
 
     // What reads of the volume give during a dry run.
     static constexpr int kVolume = 50;

@@ -2,78 +2,58 @@
 
 #include "action_error.h"
 #include "script_error.h"
-#include "utf8.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
-std::string lower(std::string s)
-{
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
+// Handler recursion is bounded by the stack it uses, as AppleScript's own stack overflow error.
+constexpr std::ptrdiff_t kStackLimit = 3 * 1024 * 1024;
 
 bool whole_number(const Value &v)
 {
     if (v.type() == Value::Type::Integer)
         return true;
-    if (v.type() != Value::Type::Text)
-        return false;
-    const std::string &t = v.string_value();
-    return t.find_first_of(".eE") == std::string::npos;
-}
-
-Value finite_real(double n)
-{
-    if (!std::isfinite(n))
-        throw ActionError("The result of a numeric operation was too large.", -2702);
-    return Value::real(n);
-}
-
-int percent(double n) { return static_cast<int>(std::clamp(std::nearbyint(n), 0.0, 100.0)); }
-
-// Commands that a media application understands through its player interface.
-bool is_media_command(const std::string &name)
-{
-    return name == "playpause" || name == "play" || name == "pause" || name == "stop" || name == "next track"
-        || name == "previous track";
+    return v.type() == Value::Type::Text && v.string_value().find_first_of(".eE") == std::string::npos;
 }
 
 } // namespace
 
-Evaluator::Evaluator(Actions &actions, std::ostream &log) : actions_(actions), log_(log) {}
-
-template <typename F>
-auto Evaluator::at(const Node &node, F &&f) -> decltype(f())
+Evaluator::Evaluator(Actions &actions, std::ostream &log) : actions_(actions), log_(log)
 {
-    try {
-        return f();
-    } catch (const ActionError &e) {
-        throw ScriptError(ScriptError::Kind::Execution, node.start, node.end, e.what(), e.number());
+    tids_ = Value::list({Value::text("")});
+    consider_case_.push_back(false);
+    ignore_white_space_.push_back(false);
+}
+
+Value Evaluator::run(const Node &script, const std::vector<std::string> &arguments)
+{
+    const char here = 0;
+    stack_base_ = &here;
+    scopes_.emplace_back();
+    for (const Node &statement : script.children) {
+        if (statement.kind == Node::Kind::Handler)
+            handlers_[statement.text] = &statement;
+        else if (statement.kind == Node::Kind::Declare && statement.text == "global")
+            script_globals_.insert(statement.names.begin(), statement.names.end());
     }
-}
-
-bool Evaluator::condition(const Node &node)
-{
-    const Value v = evaluate(node);
-    return at(node, [&]() { return v.to_boolean(); });
-}
-
-std::vector<std::string> Evaluator::held_modifiers(const Node &command)
-{
-    const Node *using_node = command.find("using");
-    if (!using_node)
-        return {};
-    const Value v = evaluate(*using_node);
-    return at(*using_node, [&]() { return modifiers(v); });
-}
-
-Value Evaluator::run(const Node &script)
-{
+    for (const Node &statement : script.children) {
+        if (statement.kind == Node::Kind::Declare && statement.text == "property") {
+            script_globals_.insert(statement.names.front());
+            globals_[statement.names.front()] = evaluate(statement.children.front());
+        }
+    }
+    const auto run_handler = handlers_.find("run");
+    if (run_handler != handlers_.end()) {
+        Value::Items argv;
+        for (const std::string &a : arguments)
+            argv.push_back(Value::text(a));
+        Value::Items passed;
+        if (!run_handler->second->names.empty())
+            passed.push_back(Value::list(std::move(argv)));
+        return invoke(*run_handler->second, std::move(passed), *run_handler->second);
+    }
     if (execute_block(script) == Flow::Return)
         return returned_;
     return result_;
@@ -91,20 +71,18 @@ Evaluator::Flow Evaluator::execute_block(const Node &block)
 
 Evaluator::Flow Evaluator::execute(const Node &statement)
 {
-    try {
-        return execute_statement(statement);
-    } catch (const ActionError &e) {
-        throw ScriptError(ScriptError::Kind::Execution, statement.start, statement.end, e.what(), e.number());
-    }
+    return at(statement, [&]() { return execute_statement(statement); });
 }
 
 Evaluator::Flow Evaluator::execute_statement(const Node &statement)
 {
     switch (statement.kind) {
     case Node::Kind::Set:
+        set_statement(statement);
+        return Flow::Normal;
     case Node::Kind::Copy:
-        result_ = evaluate(statement.children.front());
-        set_variable(statement.text, result_);
+        result_ = evaluate(statement.children.front()).deep_copy();
+        assign_to(statement.children.back(), result_);
         return Flow::Normal;
     case Node::Kind::If:
         return execute_if(statement);
@@ -117,6 +95,17 @@ Evaluator::Flow Evaluator::execute_statement(const Node &statement)
         return execute_repeat(statement);
     case Node::Kind::Tell:
         return execute_tell(statement);
+    case Node::Kind::Try:
+        return execute_try(statement);
+    case Node::Kind::Considering:
+        return execute_considering(statement);
+    case Node::Kind::Passthrough:
+        return execute_block(statement.children.back());
+    case Node::Kind::Handler:
+        return Flow::Normal;
+    case Node::Kind::Declare:
+        declare(statement);
+        return Flow::Normal;
     case Node::Kind::Exit:
         return Flow::Exit;
     case Node::Kind::Return:
@@ -126,6 +115,74 @@ Evaluator::Flow Evaluator::execute_statement(const Node &statement)
         result_ = evaluate(statement);
         return Flow::Normal;
     }
+}
+
+void Evaluator::declare(const Node &statement)
+{
+    if (statement.text == "global") {
+        for (const std::string &name : statement.names) {
+            scopes_.back().globals.insert(name);
+            scopes_.back().locals.erase(name);
+        }
+    } else if (statement.text == "local") {
+        for (const std::string &name : statement.names)
+            scopes_.back().globals.erase(name);
+    }
+}
+
+Value *Evaluator::variable_slot(const std::string &name)
+{
+    Scope &scope = scopes_.back();
+    const auto local = scope.locals.find(name);
+    if (local != scope.locals.end())
+        return &local->second;
+    if (is_global(name)) {
+        const auto global = globals_.find(name);
+        if (global != globals_.end())
+            return &global->second;
+    }
+    return nullptr;
+}
+
+void Evaluator::set_statement(const Node &statement)
+{
+    const Node &target = statement.children.front();
+    const Node &source = statement.children.back();
+    // `set L to L & x` and `set s to s & x` grow the variable in place when nothing else shares
+    // it, so building a list or a text item by item stays linear.
+    const bool appends = target.kind == Node::Kind::Variable && source.kind == Node::Kind::Chain
+        && source.names.size() == 1 && source.names.front() == "&"
+        && source.children.front().kind == Node::Kind::Variable && source.children.front().text == target.text;
+    const Value *before = appends ? variable_slot(target.text) : nullptr;
+    if (before && (before->is_list() || before->is_text())) {
+        const Value addition = evaluate(source.children.back());
+        result_ = Value();
+        Value *slot = variable_slot(target.text);
+        if (slot && slot->is_list() && !slot->list_shared()) {
+            Value::Items &items = slot->items_for_change();
+            if (addition.is_list()) {
+                const Value::Items copy = addition.items();
+                items.insert(items.end(), copy.begin(), copy.end());
+            } else {
+                for (Value &item : addition.to_list())
+                    items.push_back(std::move(item));
+            }
+            result_ = *slot;
+            return;
+        }
+        if (slot && slot->is_text() && !addition.is_list() && !addition.is_record()) {
+            const std::string tail = at(source, [&]() { return addition.to_text(); });
+            slot->append_text(tail);
+            result_ = *slot;
+            return;
+        }
+        const Value left = evaluate(source.children.front());
+        result_ = at(source, [&]() { return concatenate(left, addition); });
+        assign_to(target, result_);
+        return;
+    }
+    result_ = evaluate(source);
+    assign_to(target, result_);
 }
 
 Evaluator::Flow Evaluator::execute_if(const Node &statement)
@@ -161,8 +218,8 @@ Evaluator::Flow Evaluator::execute_repeat(const Node &statement)
     case Node::Kind::RepeatTimes: {
         const Node &count_node = statement.children.front();
         const Value count_value = evaluate(count_node);
-        const long long count = at(count_node, [&]() { return count_value.to_integer(); });
-        for (long long i = 0; i < count && !stop; ++i)
+        const double count = at(count_node, [&]() { return std::nearbyint(count_value.to_number()); });
+        for (double i = 0; i < count && !stop; ++i)
             flow = loop_body(body, stop);
         break;
     }
@@ -173,14 +230,22 @@ Evaluator::Flow Evaluator::execute_repeat(const Node &statement)
             flow = loop_body(body, stop);
         break;
     }
-    case Node::Kind::RepeatIn:
-        for (const Value &item : evaluate(statement.children.front()).to_list()) {
-            set_variable(statement.text, item);
+    case Node::Kind::RepeatIn: {
+        const Node &list_node = statement.children.front();
+        const Value list = evaluate(list_node);
+        const Value::Items items = list.is_text() ? elements_of("character", list)
+                                                  : at(list_node, [&]() { return list.to_list(); });
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            set_variable(statement.text, items[i]);
+            if (list.is_list())
+                references_[statement.text] = {list, i};
             flow = loop_body(body, stop);
             if (stop)
                 break;
         }
+        references_.erase(statement.text);
         break;
+    }
     case Node::Kind::RepeatRange: {
         const Value from = evaluate(statement.children[0]);
         const Value to = evaluate(statement.children[1]);
@@ -207,10 +272,17 @@ Evaluator::Flow Evaluator::execute_repeat(const Node &statement)
 
 Evaluator::Flow Evaluator::execute_tell(const Node &statement)
 {
-    const Value target = evaluate(statement.children.front());
-    if (target.type() != Value::Type::Application)
-        throw ActionError("Can’t make " + target.source() + " into type application.", -1700);
-    targets_.push_back(target.string_value());
+    const Node &target_node = statement.children.front();
+    Value target;
+    if (target_node.kind == Node::Kind::Me) {
+        if (target_node.text == "it" && !targets_.empty())
+            target = targets_.back();
+    } else {
+        target = evaluate(target_node);
+        if (target.type() != Value::Type::Application && !target.is_list() && !target.is_record())
+            throw ActionError("Can’t make " + target.source() + " into type application.", -1700);
+    }
+    targets_.push_back(target);
     try {
         const Flow flow = execute_block(statement.children.back());
         targets_.pop_back();
@@ -221,376 +293,183 @@ Evaluator::Flow Evaluator::execute_tell(const Node &statement)
     }
 }
 
-void Evaluator::set_variable(const std::string &name, const Value &value) { variables_[name] = value; }
-
-Value Evaluator::evaluate(const Node &node)
+Evaluator::Flow Evaluator::execute_try(const Node &statement)
 {
+    const std::size_t targets = targets_.size();
+    const std::size_t cases = consider_case_.size();
+    const std::size_t scopes = scopes_.size();
     try {
-        return evaluate_node(node);
-    } catch (const ActionError &e) {
-        throw ScriptError(ScriptError::Kind::Execution, node.start, node.end, e.what(), e.number());
+        return execute_block(statement.children.front());
+    } catch (const ScriptError &e) {
+        if (e.kind() != ScriptError::Kind::Execution || scopes_.size() < scopes
+            || (statement.integer && e.number() != static_cast<int>(statement.number)))
+            throw;
+        targets_.resize(targets);
+        consider_case_.resize(cases);
+        ignore_white_space_.resize(cases);
+        scopes_.resize(scopes);
+        if (statement.children.size() < 2)
+            return Flow::Normal;
+        if (!statement.names[0].empty())
+            set_variable(statement.names[0], Value::text(e.what()));
+        if (!statement.names[1].empty())
+            set_variable(statement.names[1], Value::integer(e.number()));
+        if (!statement.names[2].empty())
+            set_variable(statement.names[2], Value::missing());
+        if (!statement.names[3].empty())
+            set_variable(statement.names[3], Value::missing());
+        return execute_block(statement.children[1]);
     }
 }
 
-Value Evaluator::evaluate_node(const Node &node)
+Evaluator::Flow Evaluator::execute_considering(const Node &statement)
 {
-    switch (node.kind) {
-    case Node::Kind::Number:
-        return node.integer ? Value::integer(static_cast<long long>(node.number)) : Value::real(node.number);
-    case Node::Kind::String:
-        return Value::text(node.text);
-    case Node::Kind::Boolean:
-        return Value::boolean(node.number != 0);
-    case Node::Kind::Constant:
-        return Value::constant(node.text);
-    case Node::Kind::Result:
-        return result_;
-    case Node::Kind::List: {
-        std::vector<Value> items;
-        for (const Node &child : node.children)
-            items.push_back(evaluate(child));
-        return Value::list(std::move(items));
+    bool consider = consider_case_.back();
+    bool ignore_white = ignore_white_space_.back();
+    for (const std::string &attribute : statement.names) {
+        if (attribute.substr(1) == "case")
+            consider = attribute[0] == '+';
+        if (attribute.substr(1) == "white space")
+            ignore_white = attribute[0] == '-';
     }
-    case Node::Kind::Record: {
-        std::vector<std::pair<std::string, Value>> fields;
-        for (const Node &child : node.children)
-            fields.emplace_back(child.label, evaluate(child));
-        return Value::record(std::move(fields));
-    }
-    case Node::Kind::Variable: {
-        const auto found = variables_.find(node.text);
-        if (found == variables_.end())
-            throw ActionError("The variable " + node.raw + " is not defined.", -2753);
-        return found->second;
-    }
-    case Node::Kind::Application:
-        return Value::application(evaluate(node.children.front()).to_text());
-    case Node::Kind::Unary: {
-        const Value operand = evaluate(node.children.front());
-        if (node.text == "not")
-            return Value::boolean(!operand.to_boolean());
-        if (node.text == "+")
-            return Value::number(operand.to_number());
-        const double n = operand.to_number();
-        return whole_number(operand) ? Value::number(-n) : Value::real(-n);
-    }
-    case Node::Kind::Coerce:
-        return coerce(evaluate(node.children.front()), node.text);
-    case Node::Kind::Binary:
-        return evaluate_binary(node);
-    case Node::Kind::Property:
-        return evaluate_property(node);
-    case Node::Kind::Item:
-        return evaluate_item(node);
-    case Node::Kind::Command:
-        return evaluate_command(node);
-    default:
-        break;
-    }
-    execute_statement(node);
-    return result_;
-}
-
-Value Evaluator::evaluate_binary(const Node &node)
-{
-    const std::string &op = node.text;
-    if (op == "and" || op == "or") {
-        const bool left = evaluate(node.children[0]).to_boolean();
-        if (op == "and" && !left)
-            return Value::boolean(false);
-        if (op == "or" && left)
-            return Value::boolean(true);
-        return Value::boolean(evaluate(node.children[1]).to_boolean());
-    }
-    const Value left = evaluate(node.children[0]);
-    const Value right = evaluate(node.children[1]);
-    if (op == "&")
-        return concatenate(left, right);
-    if (op == "+" || op == "-" || op == "*" || op == "/" || op == "div" || op == "mod" || op == "^")
-        return arithmetic(op, left, right);
-    return compare(op, left, right);
-}
-
-Value Evaluator::arithmetic(const std::string &op, const Value &left, const Value &right)
-{
-    const double a = left.to_number();
-    const double b = right.to_number();
-    const bool integers = whole_number(left) && whole_number(right) && std::nearbyint(a) == a
-        && std::nearbyint(b) == b;
-    if ((op == "/" || op == "div" || op == "mod") && b == 0)
-        throw ActionError("Can’t divide " + left.source() + " by zero.", -2701);
-    if (op == "/")
-        return finite_real(a / b);
-    if (op == "^")
-        return finite_real(std::pow(a, b));
-    if (op == "div") {
-        const double q = std::trunc(a / b);
-        if (std::fabs(q) > static_cast<double>(Value::kMaxInteger))
-            return Value::real(q);
-        return Value::integer(static_cast<long long>(q));
-    }
-    double r = 0;
-    if (op == "+")
-        r = a + b;
-    else if (op == "-")
-        r = a - b;
-    else if (op == "*")
-        r = a * b;
-    else
-        r = std::fmod(a, b);
-    if (integers && std::fabs(r) <= static_cast<double>(Value::kMaxInteger))
-        return Value::integer(static_cast<long long>(r));
-    return finite_real(r);
-}
-
-Value Evaluator::compare(const std::string &op, const Value &left, const Value &right)
-{
-    if (op == "=")
-        return Value::boolean(left.equals(right));
-    if (op == "≠")
-        return Value::boolean(!left.equals(right));
-    if (op == "contains" || op == "!contains" || op == "in" || op == "!in" || op == "starts" || op == "ends") {
-        const bool swapped = op == "in" || op == "!in";
-        const Value &container = swapped ? right : left;
-        const Value &part = swapped ? left : right;
-        bool found = false;
-        if (container.type() == Value::Type::List) {
-            const std::vector<Value> &items = container.items();
-            const Value *needle = part.type() == Value::Type::List && part.items().size() == 1
-                ? &part.items().front() : &part;
-            if (op == "starts")
-                found = !items.empty() && items.front().equals(*needle);
-            else if (op == "ends")
-                found = !items.empty() && items.back().equals(*needle);
-            else
-                found = std::any_of(items.begin(), items.end(), [&](const Value &v) { return v.equals(*needle); });
-        } else {
-            const std::string haystack = lower(container.to_text());
-            const std::string wanted = lower(part.to_text());
-            if (op == "starts")
-                found = haystack.compare(0, wanted.size(), wanted) == 0;
-            else if (op == "ends")
-                found = haystack.size() >= wanted.size()
-                    && haystack.compare(haystack.size() - wanted.size(), wanted.size(), wanted) == 0;
-            else
-                found = haystack.find(wanted) != std::string::npos;
-        }
-        return Value::boolean(op[0] == '!' ? !found : found);
-    }
-    int order = 0;
-    if (left.type() == Value::Type::Text) {
-        const int c = lower(left.string_value()).compare(lower(right.to_text()));
-        order = c < 0 ? -1 : (c > 0 ? 1 : 0);
-    } else {
-        const double a = left.to_number();
-        const double b = right.to_number();
-        order = a < b ? -1 : (a > b ? 1 : 0);
-    }
-    if (op == "<")
-        return Value::boolean(order < 0);
-    if (op == ">")
-        return Value::boolean(order > 0);
-    if (op == "≤")
-        return Value::boolean(order <= 0);
-    return Value::boolean(order >= 0);
-}
-
-Value Evaluator::concatenate(const Value &left, const Value &right)
-{
-    if (left.type() == Value::Type::Text)
-        return Value::text(left.string_value() + right.to_text());
-    if (left.type() == Value::Type::Record && right.type() == Value::Type::Record) {
-        auto fields = left.fields();
-        for (const auto &f : right.fields())
-            if (!left.field(f.first))
-                fields.push_back(f);
-        return Value::record(std::move(fields));
-    }
-    std::vector<Value> items = left.to_list();
-    for (const Value &item : right.to_list())
-        items.push_back(item);
-    return Value::list(std::move(items));
-}
-
-Value Evaluator::coerce(const Value &value, const std::string &type)
-{
-    if (type == "integer")
-        return Value::integer(value.to_integer());
-    if (type == "real")
-        return Value::real(value.to_number());
-    if (type == "number")
-        return value.is_number() ? value : Value::number(value.to_number());
-    if (type == "text")
-        return Value::text(value.to_text());
-    if (type == "list")
-        return Value::list(value.to_list());
-    return Value::boolean(value.to_boolean());
-}
-
-Value Evaluator::evaluate_property(const Node &node)
-{
-    const Value of = evaluate(node.children.front());
-    if (node.text == "length") {
-        if (of.type() == Value::Type::Text)
-            return Value::integer(static_cast<long long>(utf8_decode(of.string_value()).size()));
-        if (of.type() == Value::Type::Record)
-            return Value::integer(static_cast<long long>(of.fields().size()));
-        return Value::integer(static_cast<long long>(of.to_list().size()));
-    }
-    if (of.type() == Value::Type::Record)
-        if (const Value *field = of.field(node.text))
-            return *field;
-    throw ActionError("Can’t get " + node.text + " of " + of.source() + ".", -1728);
-}
-
-Value Evaluator::evaluate_item(const Node &node)
-{
-    const Value index = evaluate(node.children[0]);
-    const Value of = evaluate(node.children[1]);
-    const long long i = index.to_integer();
-    std::vector<Value> items;
-    if (of.type() == Value::Type::Text) {
-        for (char32_t c : utf8_decode(of.string_value()))
-            items.push_back(Value::text(utf8_encode(c)));
-    } else {
-        items = of.to_list();
-    }
-    const long long count = static_cast<long long>(items.size());
-    const long long position = i < 0 ? count + i : i - 1;
-    if (i == 0 || position < 0 || position >= count)
-        throw ActionError("Can’t get item " + std::to_string(i) + " of " + of.source() + ".", -1728);
-    return items[static_cast<std::size_t>(position)];
-}
-
-std::vector<std::string> Evaluator::modifiers(const Value &value)
-{
-    std::vector<std::string> names;
-    for (const Value &item : value.to_list()) {
-        if (item.type() != Value::Type::Constant)
-            throw ActionError("Can’t make " + item.source() + " into type constant.", -1700);
-        names.push_back(item.string_value());
-    }
-    return names;
-}
-
-std::string Evaluator::required_target(const std::string &command) const
-{
-    if (targets_.empty())
-        throw ActionError("script doesn’t understand the “" + command + "” message.", -1708);
-    return targets_.back();
-}
-
-Value Evaluator::run_app_command(const Node &node)
-{
-    const std::string &name = node.text;
-    if (name == "activate" || name == "quit" || name == "launch") {
-        std::string app;
-        if (!node.children.empty()) {
-            const Value target = evaluate(node.children.front());
-            if (target.type() != Value::Type::Application)
-                throw ActionError("Can’t make " + target.source() + " into type application.", -1700);
-            app = target.string_value();
-        } else if (!targets_.empty()) {
-            app = targets_.back();
-        }
-        if (app.empty())
-            return Value();
-        if (name == "quit")
-            actions_.quit(app);
-        else
-            actions_.activate(app);
-        return Value();
-    }
-    const std::string app = required_target(name);
-    const std::string lowered = lower(app);
-    if (name == "empty trash" || name == "key code" || name == "keystroke") {
-        const bool understood = name == "empty trash" ? lowered == "finder" : lowered == "system events";
-        if (!understood)
-            throw ActionError(app + " got an error: " + app + " doesn’t understand the “" + name + "” message.",
-                              -1708);
-    }
-    if (name == "empty trash") {
-        actions_.empty_trash();
-    } else if (name == "key code") {
-        const Value codes = evaluate(node.children.front());
-        const std::vector<std::string> held = held_modifiers(node);
-        for (const Value &code : codes.to_list())
-            actions_.key_code(static_cast<int>(code.to_integer()), held);
-    } else if (name == "keystroke") {
-        const std::string text = evaluate(node.children.front()).to_text();
-        const std::vector<std::string> held = held_modifiers(node);
-        actions_.keystroke(text, held);
-    } else if (name == "set sound volume") {
-        actions_.set_sound_volume(app, percent(evaluate(node.children.front()).to_number()));
-    } else if (name == "sound volume") {
-        return Value::integer(actions_.sound_volume(app));
-    } else {
-        actions_.media(app, name);
-    }
-    return Value();
-}
-
-Value Evaluator::evaluate_command(const Node &node)
-{
-    const std::string &name = node.text;
-    const auto direct = [&]() { return evaluate(node.children.front()); };
-    const auto labeled_text = [&](const char *label) {
-        const Node *child = node.find(label);
-        return child ? evaluate(*child).to_text() : std::string();
+    consider_case_.push_back(consider);
+    ignore_white_space_.push_back(ignore_white);
+    const auto restore = [&]() {
+        consider_case_.pop_back();
+        ignore_white_space_.pop_back();
     };
-    if (name == "get")
-        return direct();
-    if (name == "log") {
-        log_ << direct().display() << '\n';
-        return Value();
+    try {
+        const Flow flow = execute_block(statement.children.back());
+        restore();
+        return flow;
+    } catch (...) {
+        restore();
+        throw;
     }
-    if (name == "delay") {
-        actions_.delay(node.children.empty() ? 0 : std::max(0.0, direct().to_number()));
-        return Value();
+}
+
+bool Evaluator::condition(const Node &node)
+{
+    const Value v = evaluate(node);
+    return at(node, [&]() { return v.to_boolean(); });
+}
+
+bool Evaluator::is_global(const std::string &name) const
+{
+    return scopes_.back().globals.count(name) || script_globals_.count(name);
+}
+
+Value Evaluator::lookup(const Node &variable)
+{
+    const Scope &scope = scopes_.back();
+    const auto local = scope.locals.find(variable.text);
+    if (local != scope.locals.end())
+        return local->second;
+    if (is_global(variable.text)) {
+        const auto global = globals_.find(variable.text);
+        if (global != globals_.end())
+            return global->second;
     }
-    if (name == "beep") {
-        actions_.beep(node.children.empty() ? 1 : static_cast<int>(std::clamp(direct().to_integer(), 0LL, 100LL)));
-        return Value();
+    if (!targets_.empty() && targets_.back().is_record())
+        if (const Value *field = targets_.back().field(variable.text))
+            return *field;
+    if (!current_target().empty())
+        unsupported_term(variable.raw);
+    throw ActionError("The variable " + variable.raw + " is not defined.", -2753);
+}
+
+void Evaluator::set_variable(const std::string &name, const Value &value)
+{
+    Scope &scope = scopes_.back();
+    if (!scope.locals.count(name) && is_global(name))
+        globals_[name] = value;
+    else
+        scope.locals[name] = value;
+}
+
+Value Evaluator::call_handler(const Node &call)
+{
+    const auto found = handlers_.find(call.text);
+    if (found == handlers_.end()) {
+        if (!current_target().empty())
+            unsupported_term(call.raw + "()");
+        throw ActionError("«script» doesn’t understand the “" + call.raw + "” message.", -1708);
     }
-    if (name == "say") {
-        actions_.say(direct().to_text());
-        return Value();
+    Value::Items arguments;
+    for (const Node &argument : call.children)
+        arguments.push_back(evaluate(argument));
+    return invoke(*found->second, std::move(arguments), call);
+}
+
+void Evaluator::check_stack(const Node &node) const
+{
+    const char here = 0;
+    if (std::abs(stack_base_ - &here) > kStackLimit)
+        throw ScriptError(ScriptError::Kind::Execution, node.start, node.end, "Stack overflow.", -2706);
+}
+
+Value Evaluator::invoke(const Node &handler, Value::Items arguments, const Node &call)
+{
+    check_stack(call);
+    const std::vector<std::string> &parameters = handler.names;
+    if (handler.label == "pattern" && arguments.size() == 1 && arguments.front().is_list())
+        arguments = Value::Items(arguments.front().items());
+    if (arguments.size() != parameters.size()) {
+        std::string names;
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            names += (i ? ", " : "") + parameters[i];
+        throw ScriptError(ScriptError::Kind::Execution, call.start, call.end,
+                          Value::list(arguments).source() + " doesn’t match the parameters {" + names + "} for "
+                              + handler.raw + ".",
+                          -1721);
     }
-    if (name == "display notification") {
-        const std::string text = direct().to_text();
-        actions_.notify(text, labeled_text("title"), labeled_text("subtitle"));
-        return Value();
-    }
-    if (name == "do shell script")
-        return Value::text(actions_.shell(direct().to_text()));
-    if (name == "open location") {
-        actions_.open_location(direct().to_text());
-        return Value();
-    }
-    if (name == "set volume") {
-        for (const Node &parameter : node.children) {
-            const Value v = evaluate(parameter);
-            if (parameter.label == "output volume")
-                actions_.set_output_volume(at(parameter, [&]() { return percent(v.to_number()); }));
-            else
-                actions_.set_output_muted(at(parameter, [&]() { return v.to_boolean(); }));
+    Scope scope;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        scope.locals[parameters[i]] = arguments[i];
+    scopes_.push_back(std::move(scope));
+    const std::vector<Value> saved_targets = std::move(targets_);
+    targets_.clear();
+    const Value saved_result = result_;
+    struct Restore {
+        Evaluator &self;
+        const std::vector<Value> &targets;
+        ~Restore()
+        {
+            self.scopes_.pop_back();
+            self.targets_ = targets;
         }
-        return Value();
+    } restore{*this, saved_targets};
+    result_ = Value();
+    const Flow flow = execute_block(handler.children.front());
+    const Value value = flow == Flow::Return ? returned_ : result_;
+    result_ = saved_result;
+    return value;
+}
+
+void Evaluator::assign_to(const Node &target, const Value &value)
+{
+    switch (target.kind) {
+    case Node::Kind::Variable:
+        set_variable(target.text, value);
+        return;
+    case Node::Kind::List: {
+        if (!value.is_list())
+            throw ActionError("Can’t make " + value.source() + " into type list.", -1700);
+        const Value::Items items = value.items();
+        for (std::size_t i = 0; i < target.children.size(); ++i) {
+            if (i >= items.size())
+                throw ActionError("Can’t get item " + std::to_string(i + 1) + " of " + value.source() + ".", -1728);
+            assign_to(target.children[i], items[i]);
+        }
+        return;
     }
-    if (name == "volume settings") {
-        const auto settings = actions_.volume_settings();
-        return Value::record({{"output volume", Value::integer(settings.first)},
-                              {"output muted", Value::boolean(settings.second)}});
+    case Node::Kind::Element:
+        assign_element(target, value);
+        return;
+    case Node::Kind::Property:
+        assign_property(target, value);
+        return;
+    default:
+        throw ActionError("Can’t set " + std::string("that") + " to " + value.source() + ".", -10006);
     }
-    if (name == "error") {
-        const std::string message = node.children.empty() || !node.children.front().label.empty()
-            ? "An error has occurred." : direct().to_text();
-        const Node *number = node.find("number");
-        throw ActionError(message, number ? static_cast<int>(evaluate(*number).to_integer()) : -2700);
-    }
-    if (is_media_command(name) || name == "activate" || name == "quit" || name == "launch"
-        || name == "empty trash" || name == "key code" || name == "keystroke" || name == "set sound volume"
-        || name == "sound volume")
-        return run_app_command(node);
-    throw ActionError("script doesn’t understand the “" + name + "” message.", -1708);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "action_error.h"
 #include "actions.h"
 #include "node.h"
+#include "script_error.h"
 #include "value.h"
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,47 +17,103 @@ class Evaluator {
 public:
     Evaluator(Actions &actions, std::ostream &log);
 
-    // Gives the script's result: the value of its last statement or of its `return`.
-    Value run(const Node &script);
+    // Gives the script's result: the value of its last statement or of its `return`. The
+    // arguments go to an `on run` handler that takes them.
+    Value run(const Node &script, const std::vector<std::string> &arguments = {});
 
 private:
     enum class Flow { Normal, Exit, Return };
 
+    struct Scope {
+        std::map<std::string, Value> locals;
+        std::set<std::string> globals;
+    };
+
+    // evaluator.cpp: statements, scopes and handlers
     Flow execute_block(const Node &block);
     Flow execute(const Node &statement);
     Flow execute_statement(const Node &statement);
     Flow execute_if(const Node &statement);
     Flow execute_repeat(const Node &statement);
     Flow execute_tell(const Node &statement);
+    Flow execute_try(const Node &statement);
+    Flow execute_considering(const Node &statement);
     Flow loop_body(const Node &body, bool &stop);
+    void declare(const Node &statement);
+    Value call_handler(const Node &call);
+    void check_stack(const Node &node) const;
+    Value invoke(const Node &handler, Value::Items arguments, const Node &call);
+    Value lookup(const Node &variable);
+    Value *variable_slot(const std::string &name);
+    bool is_global(const std::string &name) const;
+    void set_variable(const std::string &name, const Value &value);
+    void set_statement(const Node &statement);
+    void assign_to(const Node &target, const Value &value);
 
+    // evaluator_expressions.cpp: operators, comparisons, coercions
     Value evaluate(const Node &node);
     Value evaluate_node(const Node &node);
-    Value evaluate_binary(const Node &node);
-    Value evaluate_command(const Node &node);
-    Value evaluate_property(const Node &node);
-    Value evaluate_item(const Node &node);
-    Value run_app_command(const Node &node);
-
+    Value evaluate_chain(const Node &node);
+    Value operate(const std::string &op, const Value &left, const Value &right) const;
+    Value compare(const std::string &op, const Value &left, const Value &right) const;
+    bool contains(const Value &container, const Value &part, const std::string &how) const;
+    Value coerce(const Value &value, const std::string &type) const;
     static Value arithmetic(const std::string &op, const Value &left, const Value &right);
-    static Value compare(const std::string &op, const Value &left, const Value &right);
-    static Value concatenate(const Value &left, const Value &right);
-    static Value coerce(const Value &value, const std::string &type);
-    static std::vector<std::string> modifiers(const Value &value);
+    Value concatenate(const Value &left, const Value &right) const;
+    bool condition(const Node &node);
+
+    // evaluator_elements.cpp: items, characters, words, paragraphs and text items
+    Value evaluate_element(const Node &node);
+    Value::Items elements_of(const std::string &element_class, const Value &container) const;
+    void assign_element(const Node &target, const Value &value);
+
+    // evaluator_properties.cpp: `x of y` for records, texts, lists, dates and the script
+    Value evaluate_property(const Node &node);
+    Value property_of(const std::string &name, const Value &of, const Node &node);
+    void assign_property(const Node &target, const Value &value);
+    Value text_item_delimiters() const;
+    std::string first_delimiter() const;
+
+    // evaluator_commands.cpp: the language's own commands and the standard additions
+    Value evaluate_command(const Node &node);
+    Value standard_command(const Node &node, bool &handled);
+    Value direct(const Node &node);
+    std::string labeled_text(const Node &node, const char *label);
+
+    // evaluator_desktop.cpp: everything that goes through Actions
+    Value desktop_command(const Node &node, bool &handled);
+    Value app_command(const Node &node);
+    Value display_dialog(const Node &node);
+    Value display_alert(const Node &node);
+    Value choose_from_list(const Node &node);
+    Value app_property(const std::string &app, const std::string &name);
+    std::vector<std::string> held_modifiers(const Node &command);
+    std::string current_target() const;
+    [[noreturn]] void unsupported_term(const std::string &term) const;
 
     // Runs f, blaming `node` for a failing coercion or action inside it.
     template <typename F>
-    auto at(const Node &node, F &&f) -> decltype(f());
-    bool condition(const Node &node);
-    std::vector<std::string> held_modifiers(const Node &command);
-
-    std::string required_target(const std::string &command) const;
-    void set_variable(const std::string &name, const Value &value);
+    auto at(const Node &node, F &&f) -> decltype(f())
+    {
+        try {
+            return f();
+        } catch (const ActionError &e) {
+            throw ScriptError(ScriptError::Kind::Execution, node.start, node.end, e.what(), e.number());
+        }
+    }
 
     Actions &actions_;
     std::ostream &log_;
-    std::map<std::string, Value> variables_;
-    std::vector<std::string> targets_;
+    std::map<std::string, const Node *> handlers_;
+    std::map<std::string, Value> globals_;
+    std::set<std::string> script_globals_;
+    std::vector<Scope> scopes_;
+    std::vector<Value> targets_;  // tell blocks: an application, another value, or nothing for the script
+    std::map<std::string, std::pair<Value, std::size_t>> references_;  // `repeat with x in L`: x is item i of L
+    std::vector<bool> consider_case_;
+    std::vector<bool> ignore_white_space_;
+    Value tids_;
     Value result_;
     Value returned_;
+    const char *stack_base_ = nullptr;
 };

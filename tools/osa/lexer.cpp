@@ -14,7 +14,10 @@ constexpr char32_t kCloseCurly = 0x201D;    // ”
 constexpr double kLargestInteger = 536870911.0;
 
 bool is_newline(char32_t c) { return c == U'\n' || c == U'\r'; }
-bool is_blank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == U'\f' || c == U'\v'; }
+bool is_blank(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == 0x00A0 || c == U'\f' || c == U'\v' || c == 0xFEFF;  // FEFF: a BOM
+}
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool is_symbol_char(char32_t c)
@@ -84,6 +87,25 @@ std::vector<Token> Lexer::tokenize()
             tokens.push_back(read_string(U'"'));
         } else if (c == kOpenCurly) {
             tokens.push_back(read_string(kCloseCurly));
+        } else if (c == U'|') {
+            tokens.push_back(read_piped());
+        } else if (c == 0x00AB) {
+            tokens.push_back(read_chevron());
+        } else if ((c == U'\'' || c == 0x2019) && ascii_lower(peek(1)) == U's' && !is_word_char(peek(2))
+                   && !tokens.empty() && pos_ > 0 && !is_blank(source_[pos_ - 1])) {
+            Token t;
+            t.kind = Token::Kind::Symbol;
+            t.text = "'s";
+            t.start = pos_;
+            pos_ += 2;
+            t.end = pos_;
+            tokens.push_back(t);
+        } else if (c == U'\0') {
+            throw ScriptError(ScriptError::Kind::Syntax, pos_, pos_ + 1,
+                              "A NUL character can’t go in a script.", -2740);
+        } else if (c == 0xFFFD) {
+            throw ScriptError(ScriptError::Kind::Syntax, pos_, pos_ + 1,
+                              "The script is not valid UTF-8 text.", -2740);
         } else if (is_word_start(c)) {
             tokens.push_back(read_word());
         } else if (is_symbol_char(c)) {
@@ -142,6 +164,40 @@ Token Lexer::read_word()
     for (char32_t &c : word)
         c = ascii_lower(c);
     t.text = utf8_encode(word);
+    return t;
+}
+
+Token Lexer::read_piped()
+{
+    Token t;
+    t.kind = Token::Kind::Word;
+    t.piped = true;
+    t.start = pos_++;
+    std::u32string name;
+    while (pos_ < source_.size() && source_[pos_] != U'|' && !is_newline(source_[pos_]))
+        name.push_back(source_[pos_++]);
+    if (peek() != U'|')
+        throw ScriptError(ScriptError::Kind::Syntax, t.start, pos_, "Expected “|” but found end of line.", -2741);
+    ++pos_;
+    t.end = pos_;
+    t.raw = t.text = utf8_encode(name);
+    return t;
+}
+
+Token Lexer::read_chevron()
+{
+    Token t;
+    t.kind = Token::Kind::Word;
+    t.piped = true;
+    t.start = pos_;
+    std::u32string name;
+    while (pos_ < source_.size() && source_[pos_] != 0x00BB && !is_newline(source_[pos_]))
+        name.push_back(source_[pos_++]);
+    if (peek() != 0x00BB)
+        throw ScriptError(ScriptError::Kind::Syntax, t.start, pos_, "Expected “»” but found end of line.", -2741);
+    name.push_back(source_[pos_++]);
+    t.end = pos_;
+    t.raw = t.text = utf8_encode(name);
     return t;
 }
 

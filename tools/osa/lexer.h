@@ -17,6 +17,8 @@ private:
     void skip_block_comment();
     void skip_line_comment();
     Token read_word();
+    Token read_piped();
+    Token read_chevron();
     Token read_number();
     Token read_string(char32_t close);
     Token read_symbol();

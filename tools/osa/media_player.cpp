@@ -77,6 +77,16 @@ int MediaPlayer::volume()
     return static_cast<int>(std::lround(bus_.get_double(service_, kPath, kPlayer, "Volume") * 100));
 }
 
+std::string MediaPlayer::state()
+{
+    const std::string status = bus_.get_string(service_, kPath, kPlayer, "PlaybackStatus");
+    if (status == "Playing")
+        return "playing";
+    if (status == "Paused")
+        return "paused";
+    return "stopped";
+}
+
 void MediaPlayer::quit() { bus_.call(service_, kPath, kRoot, "Quit"); }
 
 void MediaPlayer::raise() { bus_.call(service_, kPath, kRoot, "Raise"); }

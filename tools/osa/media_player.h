@@ -14,6 +14,8 @@ public:
     void command(const std::string &name);
     void set_volume(int percent);
     int volume();
+    // "playing", "paused" or "stopped"
+    std::string state();
     void quit();
     void raise();
 

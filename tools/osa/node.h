@@ -7,15 +7,19 @@
 // One node of a parsed script. Labeled children carry a command's named parameters.
 struct Node {
     enum class Kind {
-        Block, Set, Copy, If, RepeatForever, RepeatTimes, RepeatWhile, RepeatUntil, RepeatRange,
-        RepeatIn, Exit, Return, Tell, Command, Binary, Unary, Coerce, Number, String, Boolean,
-        List, Record, Variable, Result, Application, Property, Item, Constant
+        // statements
+        Block, Set, Copy, If, RepeatForever, RepeatTimes, RepeatWhile, RepeatUntil, RepeatRange, RepeatIn,
+        Exit, Return, Tell, Try, Handler, Declare, Considering, Passthrough, Terminology,
+        // expressions
+        Chain, Unary, Coerce, Number, String, Boolean, List, Record, Variable, Result, Application,
+        Property, Element, Call, Command, Constant, Me
     };
 
     Kind kind = Kind::Block;
     std::string text;   // operator, command, property, class or variable name (lower case)
-    std::string raw;    // variable name as written
-    std::string label;  // a named parameter's label
+    std::string raw;    // a name as written, for messages
+    std::string label;  // a named parameter's label; an element's selector
+    std::vector<std::string> names;  // a chain's operators, a handler's parameters, declared names
     double number = 0;
     bool integer = false;
     std::size_t start = 0;

@@ -8,6 +8,8 @@
 #include <vector>
 
 // Recursive descent over the tokens of one script; throws ScriptError on the first fault.
+// Operator chains are read in loops into one node each, and nesting is bounded, so no script
+// can take the parser (or the evaluator after it) deeper than kMaxDepth levels.
 class Parser {
 public:
     explicit Parser(std::vector<Token> tokens);
@@ -17,12 +19,17 @@ public:
     // Parses a whole script given as UTF-8 text.
     static Node parse(const std::string &source);
 
+    static constexpr int kMaxDepth = 1000;
+    // However a build lays out its frames, parsing stops well before the stack runs out.
+    static constexpr long kMaxStack = 4L * 1024 * 1024;
+
 private:
+    // parser.cpp: tokens, blocks and the statement dispatch
     const Token &peek(std::size_t ahead = 0) const;
     bool at_word(const char *word, std::size_t ahead = 0) const;
     bool at_words(std::initializer_list<const char *> words) const;
     bool match_words(std::initializer_list<const char *> words);
-    bool at_symbol(const char *symbol) const;
+    bool at_symbol(const char *symbol, std::size_t ahead = 0) const;
     bool at_line_end() const;
     const Token &take();
     void expect_word(const char *word);
@@ -30,46 +37,70 @@ private:
     [[noreturn]] void fail_expected(const std::string &what) const;
     Node make(Node::Kind kind, std::size_t start) const;
     void close(Node &node) const;
-
+    void enter(std::size_t start);
+    void leave() { --depth_; }
     Node parse_block(bool top_level);
     Node parse_statement();
     Node parse_plain_statement();
+    Node parse_terminology(std::size_t start);
+    void skip_the();
+    std::string parse_variable_name(std::string *raw);
+    bool at_name() const;
+
+    // parser_statements.cpp
     Node parse_set();
     Node parse_set_volume(std::size_t start);
     Node parse_copy();
     Node parse_if();
     Node parse_repeat();
     Node parse_tell();
+    Node parse_try();
+    Node parse_handler();
+    Node parse_declaration();
+    Node parse_considering();
+    Node parse_passthrough();
     void parse_end(const char *what);
-    std::string parse_variable_name(std::string *raw);
+    void parse_end_named(const std::string &name);
 
-    bool at_command() const;
-    Node parse_command();
+    // parser_commands.cpp
+    [[gnu::noinline]] bool at_command() const;
+    [[gnu::noinline]] Node parse_command();
+    void parse_parameters(Node &command);
     void parse_labeled(Node &command, const char *label);
+    bool parse_flag(Node &command);
+    Node parse_direct();
 
+    // parser_expressions.cpp
     Node parse_expression();
-    Node parse_or();
-    Node parse_and();
-    Node parse_not();
-    Node parse_comparison();
-    bool match_comparison(std::string &op);
-    Node parse_coercion();
-    Node parse_concatenation();
-    Node parse_additive();
-    Node parse_multiplicative();
-    Node parse_power();
+    Node parse_level(int level);
+    [[gnu::noinline]] Node parse_not();
+    [[gnu::noinline]] Node parse_coercion(Node left);
+    [[gnu::noinline]] Node parse_chain(int level, Node first, std::string op);
+    [[gnu::noinline]] bool match_operator(int level, std::string &op);
+    [[gnu::noinline]] bool match_comparison(std::string &op);
     Node parse_unary();
     Node parse_plain_unary();
-    Node parse_primary();
-    Node parse_braces();
-    Node binary(const std::string &op, Node left, Node right) const;
+    Node parse_postfix(bool allow_of);
+    Node parse_primary(bool allow_of);
+    [[gnu::noinline]] Node parse_word(bool allow_of);
+    [[gnu::noinline]] Node parse_braces();
+    [[gnu::noinline]] Node parse_parenthesized();
+    [[gnu::noinline]] Node parse_class_name();
 
-    // Deep nesting would exhaust the stack; scripts nested this far are refused.
-    void enter(std::size_t start);
+    // parser_specifiers.cpp
+    [[gnu::noinline]] bool at_element() const;
+    [[gnu::noinline]] Node parse_element(bool allow_of);
+    [[gnu::noinline]] Node parse_property(const std::string &name, std::size_t start, std::size_t words);
+    [[gnu::noinline]] std::size_t property_words() const;
+    Node parse_container(Node node);
+    Node parse_index();
 
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     std::size_t last_end_ = 0;
     int repeat_depth_ = 0;
     int depth_ = 0;
+    int handler_depth_ = 0;
+    int app_tell_depth_ = 0;  // inside `tell application`: unknown terms belong to its dictionary
+    const char *stack_base_ = nullptr;
 };

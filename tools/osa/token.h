@@ -11,6 +11,7 @@ struct Token {
     std::string raw;    // the word as written, for messages
     double number = 0;
     bool integer = false;
+    bool piped = false;  // |written between bars|: never a keyword
     std::size_t start = 0;
     std::size_t end = 0;
 };

@@ -19,16 +19,23 @@ int sequence_length(unsigned char lead)
 
 } // namespace
 
-std::u32string utf8_decode(const std::string &text)
+std::u32string utf8_decode(const std::string &text, std::size_t *invalid_at)
 {
     std::u32string out;
     out.reserve(text.size());
+    if (invalid_at)
+        *invalid_at = std::string::npos;
+    const auto bad = [&]() {
+        if (invalid_at && *invalid_at == std::string::npos)
+            *invalid_at = out.size();
+        out.push_back(kReplacement);
+    };
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const int length = sequence_length(lead);
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            out.push_back(kReplacement);
+            bad();
             ++i;
             continue;
         }
@@ -42,8 +49,11 @@ std::u32string utf8_decode(const std::string &text)
             }
             c = (c << 6) | (next & 0x3F);
         }
+        static const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
+            valid = false;
         if (!valid) {
-            out.push_back(kReplacement);
+            bad();
             ++i;
             continue;
         }

@@ -2,61 +2,32 @@
 
 #include "action_error.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-std::string lower(std::string s)
-{
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string significant(double x)
-{
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", x);
-    std::string s = buffer;
-    if (s.find('.') == std::string::npos)
-        s += ".0";
-    return s;
-}
-
-std::string format_real(double x)
-{
-    if (std::isnan(x))
-        return "NaN";
-    if (std::isinf(x))
-        return x > 0 ? "1.0E+309" : "-1.0E+309";
-    const double magnitude = std::fabs(x);
-    if (magnitude == 0 || (magnitude >= 1e-3 && magnitude < 1e4))
-        return significant(x);
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    double mantissa = x / std::pow(10.0, exponent);
-    if (std::fabs(mantissa) >= 10) {
-        mantissa /= 10;
-        ++exponent;
-    }
-    return significant(mantissa) + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
-}
-
-std::string quote(const std::string &text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
+const Value::Items kNoItems;
+const Value::Fields kNoFields;
 
 } // namespace
+
+std::string fold_case(const std::string &text)
+{
+    std::string out = text;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // Latin-1 capitals À..Þ (but not ×) are C3 80..C3 9E in UTF-8.
+            const auto next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+                out[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
 
 Value Value::boolean(bool b)
 {
@@ -99,19 +70,19 @@ Value Value::text(std::string s)
     return v;
 }
 
-Value Value::list(std::vector<Value> items)
+Value Value::list(Items items)
 {
     Value v;
     v.type_ = Type::List;
-    v.items_ = std::move(items);
+    v.list_ = std::make_shared<Items>(std::move(items));
     return v;
 }
 
-Value Value::record(std::vector<std::pair<std::string, Value>> fields)
+Value Value::record(Fields fields)
 {
     Value v;
     v.type_ = Type::Record;
-    v.fields_ = std::move(fields);
+    v.record_ = std::make_shared<Fields>(std::move(fields));
     return v;
 }
 
@@ -131,146 +102,93 @@ Value Value::application(std::string name)
     return v;
 }
 
+Value Value::date(double seconds)
+{
+    Value v;
+    v.type_ = Type::Date;
+    v.number_ = std::floor(seconds);
+    return v;
+}
+
+Value Value::file(std::string posix_path)
+{
+    Value v;
+    v.type_ = Type::File;
+    v.text_ = std::move(posix_path);
+    return v;
+}
+
+const Value::Items &Value::items() const { return list_ ? *list_ : kNoItems; }
+
+const Value::Fields &Value::fields() const { return record_ ? *record_ : kNoFields; }
+
+Value::Items &Value::items_for_change()
+{
+    if (!list_)
+        list_ = std::make_shared<Items>();
+    return *list_;
+}
+
+Value::Fields &Value::fields_for_change()
+{
+    if (!record_)
+        record_ = std::make_shared<Fields>();
+    return *record_;
+}
+
 const Value *Value::field(const std::string &name) const
 {
-    for (const auto &f : fields_)
+    for (const auto &f : fields())
         if (f.first == name)
             return &f.second;
     return nullptr;
 }
 
-void Value::fail_coercion(const char *type_name) const
+Value Value::deep_copy() const
+{
+    if (type_ == Type::List) {
+        Items copied;
+        copied.reserve(items().size());
+        for (const Value &item : items())
+            copied.push_back(item.deep_copy());
+        return list(std::move(copied));
+    }
+    if (type_ == Type::Record) {
+        Fields copied;
+        for (const auto &f : fields())
+            copied.emplace_back(f.first, f.second.deep_copy());
+        return record(std::move(copied));
+    }
+    return *this;
+}
+
+void Value::fail_coercion(const std::string &type_name) const
 {
     throw ActionError("Can’t make " + source() + " into type " + type_name + ".", -1700);
 }
 
-double Value::to_number() const
-{
-    if (is_number())
-        return number_;
-    if (type_ == Type::Text) {
-        const char *begin = text_.c_str();
-        char *end = nullptr;
-        errno = 0;
-        const double n = std::strtod(begin, &end);
-        while (end && (*end == ' ' || *end == '\t'))
-            ++end;
-        if (end != begin && end && *end == '\0' && errno == 0 && std::isfinite(n)
-            && text_.find_first_not_of(" \t") != std::string::npos)
-            return n;
-    }
-    if (type_ == Type::List && items_.size() == 1)
-        return items_.front().to_number();
-    fail_coercion("number");
-}
-
-long long Value::to_integer() const
-{
-    double n = 0;
-    try {
-        n = to_number();
-    } catch (const ActionError &) {
-        fail_coercion("integer");
-    }
-    const double rounded = std::nearbyint(n);
-    if (std::fabs(rounded) > static_cast<double>(kMaxInteger))
-        fail_coercion("integer");
-    return static_cast<long long>(rounded);
-}
-
-std::string Value::to_text() const
+std::string Value::class_name() const
 {
     switch (type_) {
-    case Type::Text:
+    case Type::Nothing: return "missing value";
+    case Type::Boolean: return "boolean";
+    case Type::Integer: return "integer";
+    case Type::Real: return "real";
+    case Type::Text: return "text";
+    case Type::List: return "list";
+    case Type::Record: return "record";
+    case Type::Application: return "application";
+    case Type::Date: return "date";
+    case Type::File: return "alias";
     case Type::Constant:
-        return text_;
-    case Type::Integer:
-        return std::to_string(static_cast<long long>(number_));
-    case Type::Real:
-        return format_real(number_);
-    case Type::Boolean:
-        return number_ != 0 ? "true" : "false";
-    case Type::List: {
-        std::string out;
-        for (const Value &item : items_)
-            out += item.to_text();
-        return out;
-    }
-    case Type::Nothing:
-    case Type::Record:
-    case Type::Application:
         break;
     }
-    fail_coercion("text");
-}
-
-bool Value::to_boolean() const
-{
-    if (type_ == Type::Boolean)
-        return number_ != 0;
-    if (type_ == Type::Text) {
-        const std::string l = lower(text_);
-        if (l == "true")
-            return true;
-        if (l == "false")
-            return false;
-    }
-    if (type_ == Type::List && items_.size() == 1)
-        return items_.front().to_boolean();
-    fail_coercion("boolean");
-}
-
-std::vector<Value> Value::to_list() const
-{
-    if (type_ == Type::List)
-        return items_;
-    if (type_ == Type::Record) {
-        std::vector<Value> values;
-        for (const auto &f : fields_)
-            values.push_back(f.second);
-        return values;
-    }
-    return {*this};
-}
-
-std::string Value::display() const
-{
-    if (type_ == Type::Text)
-        return text_;
-    return source();
-}
-
-std::string Value::source() const
-{
-    switch (type_) {
-    case Type::Nothing:
+    if (text_ == "missing value")
         return "missing value";
-    case Type::Text:
-        return quote(text_);
-    case Type::Application:
-        return "application " + quote(text_);
-    case Type::List: {
-        std::string out = "{";
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            out += (i ? ", " : "") + items_[i].source();
-        return out + "}";
-    }
-    case Type::Record: {
-        std::string out = "{";
-        for (std::size_t i = 0; i < fields_.size(); ++i)
-            out += (i ? ", " : "") + fields_[i].first + ":" + fields_[i].second.source();
-        return out + "}";
-    }
-    case Type::Boolean:
-    case Type::Integer:
-    case Type::Real:
-    case Type::Constant:
-        break;
-    }
-    return to_text();
+    return "constant";
 }
 
-bool Value::equals(const Value &other) const
+bool Value::equals(const Value &other, bool consider_case) const
 {
     if (is_number() && other.is_number())
         return number_ == other.number_;
@@ -280,25 +198,31 @@ bool Value::equals(const Value &other) const
     case Type::Nothing:
         return true;
     case Type::Boolean:
+    case Type::Date:
         return number_ == other.number_;
     case Type::Text:
+        return consider_case ? text_ == other.text_ : fold_case(text_) == fold_case(other.text_);
     case Type::Application:
-        return lower(text_) == lower(other.text_);
     case Type::Constant:
+        return fold_case(text_) == fold_case(other.text_);
+    case Type::File:
         return text_ == other.text_;
-    case Type::List:
-        if (items_.size() != other.items_.size())
+    case Type::List: {
+        const Items &a = items();
+        const Items &b = other.items();
+        if (a.size() != b.size())
             return false;
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            if (!items_[i].equals(other.items_[i]))
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!a[i].equals(b[i], consider_case))
                 return false;
         return true;
+    }
     case Type::Record:
-        if (fields_.size() != other.fields_.size())
+        if (fields().size() != other.fields().size())
             return false;
-        for (const auto &f : fields_) {
-            const Value *mine = other.field(f.first);
-            if (!mine || !mine->equals(f.second))
+        for (const auto &f : fields()) {
+            const Value *theirs = other.field(f.first);
+            if (!theirs || !theirs->equals(f.second, consider_case))
                 return false;
         }
         return true;

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 // A script value. Integers stay integers until an operation leaves their range, as in AppleScript.
+// Lists and records are shared between the variables that were set to them, as in AppleScript:
+// `set b to a` shares, `copy a to b` duplicates, and changing an item shows through every name.
 class Value {
 public:
-    enum class Type { Nothing, Boolean, Integer, Real, Text, List, Record, Constant, Application };
+    enum class Type { Nothing, Boolean, Integer, Real, Text, List, Record, Constant, Application, Date, File };
+
+    using Items = std::vector<Value>;
+    using Fields = std::vector<std::pair<std::string, Value>>;
 
     Value() = default;
     static Value boolean(bool b);
@@ -15,42 +21,65 @@ public:
     static Value integer(long long n);
     static Value real(double n);
     static Value text(std::string s);
-    static Value list(std::vector<Value> items);
-    static Value record(std::vector<std::pair<std::string, Value>> fields);
+    static Value list(Items items);
+    static Value record(Fields fields);
     static Value constant(std::string name);
     static Value application(std::string name);
+    static Value date(double seconds);   // seconds since the epoch, local time
+    static Value file(std::string posix_path);
+    static Value missing() { return constant("missing value"); }
 
     Type type() const { return type_; }
     bool is_nothing() const { return type_ == Type::Nothing; }
     bool is_number() const { return type_ == Type::Integer || type_ == Type::Real; }
+    bool is_text() const { return type_ == Type::Text; }
+    bool is_list() const { return type_ == Type::List; }
+    bool is_record() const { return type_ == Type::Record; }
+    bool is_constant(const char *name) const { return type_ == Type::Constant && text_ == name; }
     double number_value() const { return number_; }
     const std::string &string_value() const { return text_; }
-    const std::vector<Value> &items() const { return items_; }
-    const std::vector<std::pair<std::string, Value>> &fields() const { return fields_; }
+    const Items &items() const;
+    const Fields &fields() const;
+    // The shared storage itself, for the commands that change a list or record in place.
+    Items &items_for_change();
+    Fields &fields_for_change();
+    void append_text(const std::string &tail) { text_ += tail; }
+    bool list_shared() const { return list_ && list_.use_count() > 1; }
     const Value *field(const std::string &name) const;
+
+    // A copy that shares nothing with this one (`copy`).
+    Value deep_copy() const;
 
     // Coercions; each throws ActionError (-1700) when the value cannot become that class.
     double to_number() const;
     long long to_integer() const;
     std::string to_text() const;
+    // Text for `as text`: lists are joined with the text item delimiter given.
+    std::string to_text(const std::string &delimiter) const;
     bool to_boolean() const;
-    std::vector<Value> to_list() const;
+    Items to_list() const;
+    // The class name `class of` gives.
+    std::string class_name() const;
 
-    // How osascript prints a result: text bare, everything else in source form.
+    // How osascript prints a result by default: human-readable.
     std::string display() const;
-    // Source form: text quoted, lists in braces.
+    // Source form (`-s s`): text quoted, lists in braces.
     std::string source() const;
 
-    bool equals(const Value &other) const;
+    bool equals(const Value &other, bool consider_case = false) const;
 
     static constexpr long long kMaxInteger = 536870911;
+    [[noreturn]] void fail_coercion(const std::string &type_name) const;
 
 private:
-    [[noreturn]] void fail_coercion(const char *type_name) const;
-
     Type type_ = Type::Nothing;
     double number_ = 0;
     std::string text_;
-    std::vector<Value> items_;
-    std::vector<std::pair<std::string, Value>> fields_;
+    std::shared_ptr<Items> list_;
+    std::shared_ptr<Fields> record_;
 };
+
+// Real numbers as AppleScript writes them: 12 significant digits, E notation outside 0.001 to 10000.
+std::string format_real(double x);
+// Lower-case for comparisons that ignore case (ASCII and Latin-1 letters).
+std::string fold_case(const std::string &text);

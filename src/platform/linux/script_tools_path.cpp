@@ -23,3 +23,9 @@ QString default_script_tool_path(const QString &tool_name)
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     return script_tool_path_for(QFileInfo(program).absolutePath(), tool_name);
 }
+
+QString warm_runner_path()
+{
+    const QString path = default_script_tool_path(QStringLiteral("korvane-script-runner"));
+    return QFileInfo(path).isExecutable() ? path : QString();
+}

@@ -1,0 +1,327 @@
+#include "utils/warm_runner.h"
+
+#include "platform/cloexec_pipe.h"
+#include "utils/warm_runner_protocol.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The runner's end of the socket, as the runner is told to find it.
+constexpr int RUNNER_SOCKET_FD = 3;
+
+bool write_fully(int fd, const char *bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t count = ::send(fd, bytes, size, MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+bool read_fully(int fd, char *bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t count = ::read(fd, bytes, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+void close_pair(int fds[2])
+{
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
+} // namespace
+
+// The end of a child of the runner, as the runner reports it.
+class WarmRunner::Exit : public ChildExit {
+public:
+    Exit(WarmRunner &runner, std::shared_ptr<Pending> pending) : _runner(runner), _pending(std::move(pending)) {}
+
+    bool poll(int *status) override
+    {
+        std::lock_guard<std::mutex> hold(_runner._mutex);
+        return _ended(status);
+    }
+
+    bool wait_until(Clock::time_point deadline, int *status) override
+    {
+        std::unique_lock<std::mutex> hold(_runner._mutex);
+        _runner._changed.wait_until(hold, deadline, [this] { return _pending->status || _pending->runner_gone; });
+        return _ended(status);
+    }
+
+private:
+    bool _ended(int *status)
+    {
+        if (_pending->status) {
+            *status = *_pending->status;
+            return true;
+        }
+        if (_pending->runner_gone) {
+            // Its exit can no longer be learnt: the script ends here, as if killed.
+            ::kill(-*_pending->pid, SIGKILL);
+            *status = SIGKILL;
+            return true;
+        }
+        return false;
+    }
+
+    WarmRunner &_runner;
+    std::shared_ptr<Pending> _pending;
+};
+
+WarmRunner::WarmRunner(QString runner_path) : _path(std::move(runner_path))
+{
+}
+
+bool WarmRunner::_start_locked()
+{
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return false;
+    // Above the number it is given as, so that dup2 really copies it without close-on-exec.
+    const int runner_end = ::fcntl(pair[1], F_DUPFD_CLOEXEC, RUNNER_SOCKET_FD + 1);
+    ::close(pair[1]);
+    if (runner_end < 0) {
+        ::close(pair[0]);
+        return false;
+    }
+
+    const QByteArray path = QFile::encodeName(_path);
+    QByteArray fd_text = QByteArray::number(RUNNER_SOCKET_FD);
+    char *argv[] = {const_cast<char *>(path.constData()), fd_text.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, runner_end, RUNNER_SOCKET_FD);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t no_signals;
+    sigemptyset(&no_signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setsigmask(&attributes, &no_signals);
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, path.constData(), &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(runner_end);
+    if (error != 0) {
+        ::close(pair[0]);
+        return false;
+    }
+    const int socket = pair[0];
+    try {
+        std::thread([this, socket] { _read_replies(socket); }).detach();
+    } catch (const std::system_error &) {
+        ::close(socket);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        return false;
+    }
+    _socket = socket;
+    _runner_pid = pid;
+    return true;
+}
+
+bool WarmRunner::_send_locked(std::uint64_t id, const QStringList &arguments, int output_fd, int error_fd)
+{
+    std::vector<char> payload;
+    for (const QString &argument : arguments) {
+        const QByteArray bytes = argument.toUtf8();
+        const auto length = static_cast<std::uint32_t>(bytes.size());
+        const auto *length_bytes = reinterpret_cast<const char *>(&length);
+        payload.insert(payload.end(), length_bytes, length_bytes + sizeof length);
+        payload.insert(payload.end(), bytes.constData(), bytes.constData() + bytes.size());
+    }
+    if (payload.size() > warm_runner::MAX_PAYLOAD)
+        return false;
+    const warm_runner::Request request{id, static_cast<std::uint32_t>(arguments.size()),
+                                       static_cast<std::uint32_t>(payload.size())};
+
+    iovec part{const_cast<warm_runner::Request *>(&request), sizeof request};
+    char control[CMSG_SPACE(2 * sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr *header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(2 * sizeof(int));
+    const int fds[2] = {output_fd, error_fd};
+    std::memcpy(CMSG_DATA(header), fds, sizeof fds);
+
+    ssize_t sent = -1;
+    do {
+        sent = ::sendmsg(_socket, &message, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    if (sent <= 0)
+        return false;
+    const auto *rest = reinterpret_cast<const char *>(&request) + sent;
+    return write_fully(_socket, rest, sizeof request - static_cast<std::size_t>(sent))
+        && write_fully(_socket, payload.data(), payload.size());
+}
+
+void WarmRunner::_read_replies(int socket)
+{
+    for (;;) {
+        warm_runner::Reply reply{};
+        if (!read_fully(socket, reinterpret_cast<char *>(&reply), sizeof reply))
+            break;
+        std::lock_guard<std::mutex> hold(_mutex);
+        const auto found = _pending.find(reply.id);
+        if (found == _pending.end())
+            continue;
+        Pending &pending = *found->second;
+        if (reply.kind == warm_runner::STARTED)
+            pending.pid = reply.value;
+        else if (reply.kind == warm_runner::EXITED)
+            pending.status = reply.value;
+        else
+            pending.failure = reply.value;
+        _changed.notify_all();
+    }
+    _runner_gone(socket);
+}
+
+void WarmRunner::_runner_gone(int socket)
+{
+    pid_t runner = -1;
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        if (_socket == socket) {
+            ::shutdown(_socket, SHUT_RDWR);
+            _socket = -1;
+            runner = _runner_pid;
+            _runner_pid = -1;
+        }
+        for (auto &entry : _pending)
+            entry.second->runner_gone = true;
+        _changed.notify_all();
+    }
+    ::close(socket);
+    if (runner > 0) {
+        ::kill(runner, SIGKILL);
+        ::waitpid(runner, nullptr, 0);
+    }
+}
+
+void WarmRunner::stop()
+{
+    std::lock_guard<std::mutex> hold(_mutex);
+    if (_socket >= 0)
+        ::shutdown(_socket, SHUT_RDWR);
+}
+
+std::optional<ChildRun> WarmRunner::run(const QStringList &arguments, std::chrono::milliseconds limit)
+{
+    const std::optional<Request> request = send(arguments);
+    if (!request)
+        return std::nullopt;
+    return finish(*request, limit);
+}
+
+std::optional<WarmRunner::Request> WarmRunner::send(const QStringList &arguments)
+{
+    int output_pipe[2];
+    int error_pipe[2];
+    if (!open_cloexec_pipe(output_pipe))
+        return std::nullopt;
+    if (!open_cloexec_pipe(error_pipe)) {
+        close_pair(output_pipe);
+        return std::nullopt;
+    }
+    Request request;
+    request.pending = std::make_shared<Pending>();
+    bool sent = false;
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        if (_socket >= 0 || _start_locked()) {
+            request.id = _next_id++;
+            _pending[request.id] = request.pending;
+            sent = _send_locked(request.id, arguments, output_pipe[1], error_pipe[1]);
+            if (!sent) {
+                _pending.erase(request.id);
+                // A runner that does not take requests is restarted at the next run.
+                ::shutdown(_socket, SHUT_RDWR);
+            }
+        }
+    }
+    ::close(output_pipe[1]);
+    ::close(error_pipe[1]);
+    if (!sent) {
+        ::close(output_pipe[0]);
+        ::close(error_pipe[0]);
+        return std::nullopt;
+    }
+    request.output_fd = output_pipe[0];
+    request.error_fd = error_pipe[0];
+    return request;
+}
+
+std::optional<ChildRun> WarmRunner::finish(const Request &request, std::chrono::milliseconds limit)
+{
+    const auto forget = [&] {
+        std::lock_guard<std::mutex> hold(_mutex);
+        _pending.erase(request.id);
+    };
+    const std::shared_ptr<Pending> &pending = request.pending;
+    std::optional<int> pid;
+    std::optional<int> failure;
+    bool gone = false;
+    {
+        std::unique_lock<std::mutex> hold(_mutex);
+        _changed.wait_until(hold, Clock::now() + limit,
+                            [&] { return pending->pid || pending->failure || pending->runner_gone; });
+        pid = pending->pid;
+        failure = pending->failure;
+        gone = pending->runner_gone;
+    }
+    if (!pid) {
+        forget();
+        ::close(request.output_fd);
+        ::close(request.error_fd);
+        if (gone)
+            return std::nullopt;
+        ChildRun failed;
+        failed.error = failure ? QStringLiteral("cannot start a script: %1")
+                                     .arg(QString::fromStdString(std::generic_category().message(*failure)))
+                               : QStringLiteral("the script runner did not answer");
+        return failed;
+    }
+    Exit exit(*this, pending);
+    ChildRun run = watch_child(*pid, request.output_fd, request.error_fd, limit, exit);
+    forget();
+    return run;
+}

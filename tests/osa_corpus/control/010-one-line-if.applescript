@@ -1,0 +1,1 @@
+if 3 > 2 then return "yes"

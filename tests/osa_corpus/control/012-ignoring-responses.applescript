@@ -1,0 +1,4 @@
+ignoring application responses
+    set y to 2
+end ignoring
+y

@@ -1,0 +1,1 @@
+true or false and false

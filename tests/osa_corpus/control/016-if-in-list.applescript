@@ -1,0 +1,6 @@
+set v to 2
+if v is in {1, 2} then
+    "member"
+else
+    "other"
+end if

@@ -1,0 +1,4 @@
+if true then
+    set x to 1
+end
+x

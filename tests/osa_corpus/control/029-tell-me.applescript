@@ -1,0 +1,4 @@
+on ping()
+    return "pong"
+end ping
+tell me to ping()

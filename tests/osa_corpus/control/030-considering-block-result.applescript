@@ -1,0 +1,4 @@
+considering case
+    set same to ("a" = "A")
+end considering
+same

@@ -1,0 +1,6 @@
+tell application "Finder"
+    tell application "System Events"
+        set x to 5
+    end tell
+end tell
+x

@@ -1,0 +1,1 @@
+day of (current date) ≥ 1

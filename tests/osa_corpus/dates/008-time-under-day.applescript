@@ -1,0 +1,1 @@
+time of (current date) < 86400

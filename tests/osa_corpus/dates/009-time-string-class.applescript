@@ -1,0 +1,1 @@
+class of (time string of (current date))

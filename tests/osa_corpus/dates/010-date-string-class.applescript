@@ -1,0 +1,1 @@
+class of (date string of (current date))

@@ -1,0 +1,1 @@
+(current date) + 5 * minutes > (current date)

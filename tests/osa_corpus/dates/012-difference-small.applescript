@@ -1,0 +1,1 @@
+((current date) - (current date)) < 5

@@ -1,0 +1,1 @@
+class of (year of (current date))

@@ -1,0 +1,2 @@
+set s to seconds of (current date)
+s ≥ 0 and s < 60

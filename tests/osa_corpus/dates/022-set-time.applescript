@@ -1,0 +1,3 @@
+set d to current date
+set time of d to 0
+time of d

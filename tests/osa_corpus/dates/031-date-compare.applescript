@@ -1,0 +1,3 @@
+set d to current date
+set e to d - 1 * hours
+e < d

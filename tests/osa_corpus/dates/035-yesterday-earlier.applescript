@@ -1,0 +1,1 @@
+(current date) - 1 * days < (current date)

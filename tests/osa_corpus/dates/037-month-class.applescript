@@ -1,0 +1,1 @@
+class of (month of (current date))

@@ -1,0 +1,2 @@
+set d to current date
+(d - (time of d)) ≤ d

@@ -1,0 +1,1 @@
+date string of (current date) is not ""

@@ -1,0 +1,5 @@
+try
+    error "Boom"
+on error msg
+    return "caught " & msg
+end try

@@ -1,0 +1,5 @@
+try
+    "abc" as integer
+on error number n
+    return n
+end try

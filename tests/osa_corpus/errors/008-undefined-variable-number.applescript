@@ -1,0 +1,5 @@
+try
+    return undefinedThing + 1
+on error number n
+    return n
+end try

@@ -1,0 +1,5 @@
+try
+    "abc" as integer
+on error m
+    return m
+end try

@@ -1,0 +1,4 @@
+try
+    set x to 1
+on error
+    set x to 2

@@ -1,0 +1,5 @@
+try
+    error "z"
+on error
+    return "handled"
+end try

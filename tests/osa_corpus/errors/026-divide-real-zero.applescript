@@ -1,0 +1,5 @@
+try
+    5 / 0.0
+on error number n
+    return n
+end try

@@ -1,0 +1,5 @@
+try
+    error "Level " & 3 & " failed"
+on error m
+    m
+end try

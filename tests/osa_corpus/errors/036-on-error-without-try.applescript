@@ -1,0 +1,3 @@
+on error m
+    return m
+end try

@@ -1,0 +1,5 @@
+try
+    error "msg"
+on error e number n
+    return n
+end try

@@ -1,0 +1,5 @@
+try
+    "12abc" as number
+on error e number n
+    n
+end try

@@ -1,0 +1,5 @@
+try
+    error number -128
+on error e number n
+    n
+end try

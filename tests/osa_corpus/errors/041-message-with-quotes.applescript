@@ -1,0 +1,4 @@
+on check(name)
+    error "No device named \"" & name & "\"" number 500
+end check
+check("Pad")

@@ -1,0 +1,4 @@
+on add(a, b)
+    return a + b
+end add
+add(2, 3)

@@ -1,0 +1,4 @@
+to greet(n)
+    return "Hello, " & n
+end greet
+greet("Ann")

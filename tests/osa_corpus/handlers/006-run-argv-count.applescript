@@ -1,0 +1,3 @@
+on run argv
+    return "got " & (count of argv) & " args"
+end run

@@ -1,0 +1,3 @@
+on run argv
+    return count of argv
+end run

@@ -1,0 +1,4 @@
+on noop()
+end noop
+noop()
+return "done"

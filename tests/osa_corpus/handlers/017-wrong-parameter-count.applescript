@@ -1,0 +1,4 @@
+on f(a)
+    return a
+end f
+f(1, 2)

@@ -1,0 +1,4 @@
+return sq(7)
+on sq(x)
+    return x * x
+end sq

@@ -1,0 +1,4 @@
+on MyFunc()
+    return 1
+end MyFunc
+myfunc()

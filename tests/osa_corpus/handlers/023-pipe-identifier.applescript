@@ -1,0 +1,2 @@
+set |my var| to 3
+return |my var| + 1

@@ -1,0 +1,4 @@
+on sq(x)
+    return x * x
+end sq
+sq(sq(3)) + 1

@@ -1,0 +1,3 @@
+on run
+    return "ran"
+end run

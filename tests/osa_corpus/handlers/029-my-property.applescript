@@ -1,0 +1,5 @@
+property label : "Fader"
+on describe(v)
+    return my label & " " & v
+end describe
+describe(7)

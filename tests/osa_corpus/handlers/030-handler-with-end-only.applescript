@@ -1,0 +1,4 @@
+on half(x)
+    return x / 2
+end
+half(9)

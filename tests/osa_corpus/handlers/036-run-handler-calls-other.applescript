@@ -1,0 +1,6 @@
+on run
+    return helper() & "!"
+end run
+on helper()
+    return "hi"
+end helper

@@ -1,0 +1,3 @@
+on run {x, y}
+    return y & x
+end run

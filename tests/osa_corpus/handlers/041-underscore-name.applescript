@@ -1,0 +1,4 @@
+on set_level(v)
+    return v * 2
+end set_level
+set_level(21)

@@ -1,0 +1,4 @@
+on lastValue()
+    set x to 7
+end lastValue
+lastValue()

@@ -1,0 +1,1 @@
+first item of {"a", "b"}

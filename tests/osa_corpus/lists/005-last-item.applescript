@@ -1,0 +1,1 @@
+last item of {"a", "b"}

@@ -1,0 +1,1 @@
+some item of {7, 7, 7}

@@ -1,0 +1,1 @@
+number of items in {1, 2, 3}

@@ -1,0 +1,1 @@
+integers of {1, "a", 2}

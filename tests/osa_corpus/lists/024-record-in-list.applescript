@@ -1,0 +1,1 @@
+name of item 2 of {{name:"a"}, {name:"b"}}

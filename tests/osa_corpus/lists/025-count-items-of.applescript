@@ -1,0 +1,1 @@
+count of items of {1, 2}

@@ -1,0 +1,1 @@
+{1, 2, 3} starts with 1

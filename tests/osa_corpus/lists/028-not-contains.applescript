@@ -1,0 +1,1 @@
+{"a", "b"} does not contain "c"

@@ -1,0 +1,1 @@
+count of (5 as list)

@@ -1,0 +1,5 @@
+set out to {}
+repeat with x in {"a", "b"}
+    set end of out to contents of x
+end repeat
+out

@@ -1,0 +1,1 @@
+item 2 of (reverse of {1, 2, 3})

@@ -1,0 +1,1 @@
+last item of (items 1 thru 2 of {7, 8, 9})

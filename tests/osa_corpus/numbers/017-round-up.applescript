@@ -1,0 +1,1 @@
+round 2.1 rounding up

@@ -1,0 +1,1 @@
+round -2.7 rounding toward zero

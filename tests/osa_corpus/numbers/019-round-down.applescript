@@ -1,0 +1,1 @@
+round -2.2 rounding down

@@ -1,0 +1,1 @@
+round 2.6 rounding to nearest

@@ -1,0 +1,1 @@
+"42" as integer

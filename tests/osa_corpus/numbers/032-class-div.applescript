@@ -1,0 +1,1 @@
+class of (7 div 2)

@@ -1,0 +1,1 @@
+5 is greater than 3

@@ -1,0 +1,1 @@
+5 is not less than 5

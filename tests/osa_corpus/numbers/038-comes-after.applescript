@@ -1,0 +1,1 @@
+5 comes after 3

@@ -1,0 +1,1 @@
+2 comes before 1

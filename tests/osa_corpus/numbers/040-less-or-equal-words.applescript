@@ -1,0 +1,1 @@
+5 is less than or equal to 5

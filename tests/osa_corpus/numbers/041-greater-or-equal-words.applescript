@@ -1,0 +1,1 @@
+3 is greater than or equal to 4

@@ -1,0 +1,1 @@
+5 is equal to 5

@@ -1,0 +1,1 @@
+5 is not equal to 6

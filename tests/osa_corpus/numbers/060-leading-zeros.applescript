@@ -1,0 +1,1 @@
+"007" as integer

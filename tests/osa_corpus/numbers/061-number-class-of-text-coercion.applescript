@@ -1,0 +1,1 @@
+class of ("4" as number)

@@ -1,0 +1,1 @@
+2 is less than 10

@@ -1,0 +1,1 @@
+3 does not equal 3

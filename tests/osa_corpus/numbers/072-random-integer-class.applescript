@@ -1,0 +1,1 @@
+class of (random number from 1 to 10)

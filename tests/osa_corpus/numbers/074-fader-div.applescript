@@ -1,0 +1,2 @@
+set midi_value to 32
+(midi_value * 100) div 127

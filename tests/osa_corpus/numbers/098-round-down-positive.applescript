@@ -1,0 +1,1 @@
+round 7.9 rounding down

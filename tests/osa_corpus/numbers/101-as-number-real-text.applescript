@@ -1,0 +1,1 @@
+class of ("2.5" as number)

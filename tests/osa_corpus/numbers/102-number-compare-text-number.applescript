@@ -1,0 +1,1 @@
+"10" as integer > 9

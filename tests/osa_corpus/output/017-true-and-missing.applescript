@@ -1,0 +1,1 @@
+{true, missing value}

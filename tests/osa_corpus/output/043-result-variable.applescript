@@ -1,0 +1,3 @@
+2 + 2
+set r to result
+r * 10

@@ -1,0 +1,1 @@
+set s to "a" & linefeed & "b"

@@ -1,0 +1,1 @@
+name of {name:"Ann", age:30}

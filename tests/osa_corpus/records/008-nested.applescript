@@ -1,0 +1,1 @@
+y of point of {point:{x:1, y:2}}

@@ -1,0 +1,1 @@
+|name with space| of {|name with space|:3}

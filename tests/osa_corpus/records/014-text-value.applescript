@@ -1,0 +1,1 @@
+label of {label:"Kick", note:36}

@@ -1,0 +1,3 @@
+set r to {v:1}
+set v of r to 2
+return v of r

@@ -1,0 +1,2 @@
+set r to {v:5}
+return r's v

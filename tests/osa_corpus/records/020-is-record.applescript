@@ -1,0 +1,2 @@
+set r to {x:1}
+class of r is record

@@ -1,0 +1,1 @@
+muted of {muted:true}

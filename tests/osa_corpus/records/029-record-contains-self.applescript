@@ -1,0 +1,1 @@
+{name:"x"} contains {name:"x"}

@@ -1,0 +1,20001 @@
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+tell application "Finder"
+set x to 1
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell
+end tell

@@ -1,0 +1,4 @@
+on f(n)
+    return f(n + 1)
+end f
+f(1)

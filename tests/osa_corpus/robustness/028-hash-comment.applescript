@@ -1,0 +1,2 @@
+# hash comment
+return 2

@@ -1,0 +1,6001 @@
+on h0()
+    return 0
+end h0
+on h1()
+    return 1
+end h1
+on h2()
+    return 2
+end h2
+on h3()
+    return 3
+end h3
+on h4()
+    return 4
+end h4
+on h5()
+    return 5
+end h5
+on h6()
+    return 6
+end h6
+on h7()
+    return 7
+end h7
+on h8()
+    return 8
+end h8
+on h9()
+    return 9
+end h9
+on h10()
+    return 10
+end h10
+on h11()
+    return 11
+end h11
+on h12()
+    return 12
+end h12
+on h13()
+    return 13
+end h13
+on h14()
+    return 14
+end h14
+on h15()
+    return 15
+end h15
+on h16()
+    return 16
+end h16
+on h17()
+    return 17
+end h17
+on h18()
+    return 18
+end h18
+on h19()
+    return 19
+end h19
+on h20()
+    return 20
+end h20
+on h21()
+    return 21
+end h21
+on h22()
+    return 22
+end h22
+on h23()
+    return 23
+end h23
+on h24()
+    return 24
+end h24
+on h25()
+    return 25
+end h25
+on h26()
+    return 26
+end h26
+on h27()
+    return 27
+end h27
+on h28()
+    return 28
+end h28
+on h29()
+    return 29
+end h29
+on h30()
+    return 30
+end h30
+on h31()
+    return 31
+end h31
+on h32()
+    return 32
+end h32
+on h33()
+    return 33
+end h33
+on h34()
+    return 34
+end h34
+on h35()
+    return 35
+end h35
+on h36()
+    return 36
+end h36
+on h37()
+    return 37
+end h37
+on h38()
+    return 38
+end h38
+on h39()
+    return 39
+end h39
+on h40()
+    return 40
+end h40
+on h41()
+    return 41
+end h41
+on h42()
+    return 42
+end h42
+on h43()
+    return 43
+end h43
+on h44()
+    return 44
+end h44
+on h45()
+    return 45
+end h45
+on h46()
+    return 46
+end h46
+on h47()
+    return 47
+end h47
+on h48()
+    return 48
+end h48
+on h49()
+    return 49
+end h49
+on h50()
+    return 50
+end h50
+on h51()
+    return 51
+end h51
+on h52()
+    return 52
+end h52
+on h53()
+    return 53
+end h53
+on h54()
+    return 54
+end h54
+on h55()
+    return 55
+end h55
+on h56()
+    return 56
+end h56
+on h57()
+    return 57
+end h57
+on h58()
+    return 58
+end h58
+on h59()
+    return 59
+end h59
+on h60()
+    return 60
+end h60
+on h61()
+    return 61
+end h61
+on h62()
+    return 62
+end h62
+on h63()
+    return 63
+end h63
+on h64()
+    return 64
+end h64
+on h65()
+    return 65
+end h65
+on h66()
+    return 66
+end h66
+on h67()
+    return 67
+end h67
+on h68()
+    return 68
+end h68
+on h69()
+    return 69
+end h69
+on h70()
+    return 70
+end h70
+on h71()
+    return 71
+end h71
+on h72()
+    return 72
+end h72
+on h73()
+    return 73
+end h73
+on h74()
+    return 74
+end h74
+on h75()
+    return 75
+end h75
+on h76()
+    return 76
+end h76
+on h77()
+    return 77
+end h77
+on h78()
+    return 78
+end h78
+on h79()
+    return 79
+end h79
+on h80()
+    return 80
+end h80
+on h81()
+    return 81
+end h81
+on h82()
+    return 82
+end h82
+on h83()
+    return 83
+end h83
+on h84()
+    return 84
+end h84
+on h85()
+    return 85
+end h85
+on h86()
+    return 86
+end h86
+on h87()
+    return 87
+end h87
+on h88()
+    return 88
+end h88
+on h89()
+    return 89
+end h89
+on h90()
+    return 90
+end h90
+on h91()
+    return 91
+end h91
+on h92()
+    return 92
+end h92
+on h93()
+    return 93
+end h93
+on h94()
+    return 94
+end h94
+on h95()
+    return 95
+end h95
+on h96()
+    return 96
+end h96
+on h97()
+    return 97
+end h97
+on h98()
+    return 98
+end h98
+on h99()
+    return 99
+end h99
+on h100()
+    return 100
+end h100
+on h101()
+    return 101
+end h101
+on h102()
+    return 102
+end h102
+on h103()
+    return 103
+end h103
+on h104()
+    return 104
+end h104
+on h105()
+    return 105
+end h105
+on h106()
+    return 106
+end h106
+on h107()
+    return 107
+end h107
+on h108()
+    return 108
+end h108
+on h109()
+    return 109
+end h109
+on h110()
+    return 110
+end h110
+on h111()
+    return 111
+end h111
+on h112()
+    return 112
+end h112
+on h113()
+    return 113
+end h113
+on h114()
+    return 114
+end h114
+on h115()
+    return 115
+end h115
+on h116()
+    return 116
+end h116
+on h117()
+    return 117
+end h117
+on h118()
+    return 118
+end h118
+on h119()
+    return 119
+end h119
+on h120()
+    return 120
+end h120
+on h121()
+    return 121
+end h121
+on h122()
+    return 122
+end h122
+on h123()
+    return 123
+end h123
+on h124()
+    return 124
+end h124
+on h125()
+    return 125
+end h125
+on h126()
+    return 126
+end h126
+on h127()
+    return 127
+end h127
+on h128()
+    return 128
+end h128
+on h129()
+    return 129
+end h129
+on h130()
+    return 130
+end h130
+on h131()
+    return 131
+end h131
+on h132()
+    return 132
+end h132
+on h133()
+    return 133
+end h133
+on h134()
+    return 134
+end h134
+on h135()
+    return 135
+end h135
+on h136()
+    return 136
+end h136
+on h137()
+    return 137
+end h137
+on h138()
+    return 138
+end h138
+on h139()
+    return 139
+end h139
+on h140()
+    return 140
+end h140
+on h141()
+    return 141
+end h141
+on h142()
+    return 142
+end h142
+on h143()
+    return 143
+end h143
+on h144()
+    return 144
+end h144
+on h145()
+    return 145
+end h145
+on h146()
+    return 146
+end h146
+on h147()
+    return 147
+end h147
+on h148()
+    return 148
+end h148
+on h149()
+    return 149
+end h149
+on h150()
+    return 150
+end h150
+on h151()
+    return 151
+end h151
+on h152()
+    return 152
+end h152
+on h153()
+    return 153
+end h153
+on h154()
+    return 154
+end h154
+on h155()
+    return 155
+end h155
+on h156()
+    return 156
+end h156
+on h157()
+    return 157
+end h157
+on h158()
+    return 158
+end h158
+on h159()
+    return 159
+end h159
+on h160()
+    return 160
+end h160
+on h161()
+    return 161
+end h161
+on h162()
+    return 162
+end h162
+on h163()
+    return 163
+end h163
+on h164()
+    return 164
+end h164
+on h165()
+    return 165
+end h165
+on h166()
+    return 166
+end h166
+on h167()
+    return 167
+end h167
+on h168()
+    return 168
+end h168
+on h169()
+    return 169
+end h169
+on h170()
+    return 170
+end h170
+on h171()
+    return 171
+end h171
+on h172()
+    return 172
+end h172
+on h173()
+    return 173
+end h173
+on h174()
+    return 174
+end h174
+on h175()
+    return 175
+end h175
+on h176()
+    return 176
+end h176
+on h177()
+    return 177
+end h177
+on h178()
+    return 178
+end h178
+on h179()
+    return 179
+end h179
+on h180()
+    return 180
+end h180
+on h181()
+    return 181
+end h181
+on h182()
+    return 182
+end h182
+on h183()
+    return 183
+end h183
+on h184()
+    return 184
+end h184
+on h185()
+    return 185
+end h185
+on h186()
+    return 186
+end h186
+on h187()
+    return 187
+end h187
+on h188()
+    return 188
+end h188
+on h189()
+    return 189
+end h189
+on h190()
+    return 190
+end h190
+on h191()
+    return 191
+end h191
+on h192()
+    return 192
+end h192
+on h193()
+    return 193
+end h193
+on h194()
+    return 194
+end h194
+on h195()
+    return 195
+end h195
+on h196()
+    return 196
+end h196
+on h197()
+    return 197
+end h197
+on h198()
+    return 198
+end h198
+on h199()
+    return 199
+end h199
+on h200()
+    return 200
+end h200
+on h201()
+    return 201
+end h201
+on h202()
+    return 202
+end h202
+on h203()
+    return 203
+end h203
+on h204()
+    return 204
+end h204
+on h205()
+    return 205
+end h205
+on h206()
+    return 206
+end h206
+on h207()
+    return 207
+end h207
+on h208()
+    return 208
+end h208
+on h209()
+    return 209
+end h209
+on h210()
+    return 210
+end h210
+on h211()
+    return 211
+end h211
+on h212()
+    return 212
+end h212
+on h213()
+    return 213
+end h213
+on h214()
+    return 214
+end h214
+on h215()
+    return 215
+end h215
+on h216()
+    return 216
+end h216
+on h217()
+    return 217
+end h217
+on h218()
+    return 218
+end h218
+on h219()
+    return 219
+end h219
+on h220()
+    return 220
+end h220
+on h221()
+    return 221
+end h221
+on h222()
+    return 222
+end h222
+on h223()
+    return 223
+end h223
+on h224()
+    return 224
+end h224
+on h225()
+    return 225
+end h225
+on h226()
+    return 226
+end h226
+on h227()
+    return 227
+end h227
+on h228()
+    return 228
+end h228
+on h229()
+    return 229
+end h229
+on h230()
+    return 230
+end h230
+on h231()
+    return 231
+end h231
+on h232()
+    return 232
+end h232
+on h233()
+    return 233
+end h233
+on h234()
+    return 234
+end h234
+on h235()
+    return 235
+end h235
+on h236()
+    return 236
+end h236
+on h237()
+    return 237
+end h237
+on h238()
+    return 238
+end h238
+on h239()
+    return 239
+end h239
+on h240()
+    return 240
+end h240
+on h241()
+    return 241
+end h241
+on h242()
+    return 242
+end h242
+on h243()
+    return 243
+end h243
+on h244()
+    return 244
+end h244
+on h245()
+    return 245
+end h245
+on h246()
+    return 246
+end h246
+on h247()
+    return 247
+end h247
+on h248()
+    return 248
+end h248
+on h249()
+    return 249
+end h249
+on h250()
+    return 250
+end h250
+on h251()
+    return 251
+end h251
+on h252()
+    return 252
+end h252
+on h253()
+    return 253
+end h253
+on h254()
+    return 254
+end h254
+on h255()
+    return 255
+end h255
+on h256()
+    return 256
+end h256
+on h257()
+    return 257
+end h257
+on h258()
+    return 258
+end h258
+on h259()
+    return 259
+end h259
+on h260()
+    return 260
+end h260
+on h261()
+    return 261
+end h261
+on h262()
+    return 262
+end h262
+on h263()
+    return 263
+end h263
+on h264()
+    return 264
+end h264
+on h265()
+    return 265
+end h265
+on h266()
+    return 266
+end h266
+on h267()
+    return 267
+end h267
+on h268()
+    return 268
+end h268
+on h269()
+    return 269
+end h269
+on h270()
+    return 270
+end h270
+on h271()
+    return 271
+end h271
+on h272()
+    return 272
+end h272
+on h273()
+    return 273
+end h273
+on h274()
+    return 274
+end h274
+on h275()
+    return 275
+end h275
+on h276()
+    return 276
+end h276
+on h277()
+    return 277
+end h277
+on h278()
+    return 278
+end h278
+on h279()
+    return 279
+end h279
+on h280()
+    return 280
+end h280
+on h281()
+    return 281
+end h281
+on h282()
+    return 282
+end h282
+on h283()
+    return 283
+end h283
+on h284()
+    return 284
+end h284
+on h285()
+    return 285
+end h285
+on h286()
+    return 286
+end h286
+on h287()
+    return 287
+end h287
+on h288()
+    return 288
+end h288
+on h289()
+    return 289
+end h289
+on h290()
+    return 290
+end h290
+on h291()
+    return 291
+end h291
+on h292()
+    return 292
+end h292
+on h293()
+    return 293
+end h293
+on h294()
+    return 294
+end h294
+on h295()
+    return 295
+end h295
+on h296()
+    return 296
+end h296
+on h297()
+    return 297
+end h297
+on h298()
+    return 298
+end h298
+on h299()
+    return 299
+end h299
+on h300()
+    return 300
+end h300
+on h301()
+    return 301
+end h301
+on h302()
+    return 302
+end h302
+on h303()
+    return 303
+end h303
+on h304()
+    return 304
+end h304
+on h305()
+    return 305
+end h305
+on h306()
+    return 306
+end h306
+on h307()
+    return 307
+end h307
+on h308()
+    return 308
+end h308
+on h309()
+    return 309
+end h309
+on h310()
+    return 310
+end h310
+on h311()
+    return 311
+end h311
+on h312()
+    return 312
+end h312
+on h313()
+    return 313
+end h313
+on h314()
+    return 314
+end h314
+on h315()
+    return 315
+end h315
+on h316()
+    return 316
+end h316
+on h317()
+    return 317
+end h317
+on h318()
+    return 318
+end h318
+on h319()
+    return 319
+end h319
+on h320()
+    return 320
+end h320
+on h321()
+    return 321
+end h321
+on h322()
+    return 322
+end h322
+on h323()
+    return 323
+end h323
+on h324()
+    return 324
+end h324
+on h325()
+    return 325
+end h325
+on h326()
+    return 326
+end h326
+on h327()
+    return 327
+end h327
+on h328()
+    return 328
+end h328
+on h329()
+    return 329
+end h329
+on h330()
+    return 330
+end h330
+on h331()
+    return 331
+end h331
+on h332()
+    return 332
+end h332
+on h333()
+    return 333
+end h333
+on h334()
+    return 334
+end h334
+on h335()
+    return 335
+end h335
+on h336()
+    return 336
+end h336
+on h337()
+    return 337
+end h337
+on h338()
+    return 338
+end h338
+on h339()
+    return 339
+end h339
+on h340()
+    return 340
+end h340
+on h341()
+    return 341
+end h341
+on h342()
+    return 342
+end h342
+on h343()
+    return 343
+end h343
+on h344()
+    return 344
+end h344
+on h345()
+    return 345
+end h345
+on h346()
+    return 346
+end h346
+on h347()
+    return 347
+end h347
+on h348()
+    return 348
+end h348
+on h349()
+    return 349
+end h349
+on h350()
+    return 350
+end h350
+on h351()
+    return 351
+end h351
+on h352()
+    return 352
+end h352
+on h353()
+    return 353
+end h353
+on h354()
+    return 354
+end h354
+on h355()
+    return 355
+end h355
+on h356()
+    return 356
+end h356
+on h357()
+    return 357
+end h357
+on h358()
+    return 358
+end h358
+on h359()
+    return 359
+end h359
+on h360()
+    return 360
+end h360
+on h361()
+    return 361
+end h361
+on h362()
+    return 362
+end h362
+on h363()
+    return 363
+end h363
+on h364()
+    return 364
+end h364
+on h365()
+    return 365
+end h365
+on h366()
+    return 366
+end h366
+on h367()
+    return 367
+end h367
+on h368()
+    return 368
+end h368
+on h369()
+    return 369
+end h369
+on h370()
+    return 370
+end h370
+on h371()
+    return 371
+end h371
+on h372()
+    return 372
+end h372
+on h373()
+    return 373
+end h373
+on h374()
+    return 374
+end h374
+on h375()
+    return 375
+end h375
+on h376()
+    return 376
+end h376
+on h377()
+    return 377
+end h377
+on h378()
+    return 378
+end h378
+on h379()
+    return 379
+end h379
+on h380()
+    return 380
+end h380
+on h381()
+    return 381
+end h381
+on h382()
+    return 382
+end h382
+on h383()
+    return 383
+end h383
+on h384()
+    return 384
+end h384
+on h385()
+    return 385
+end h385
+on h386()
+    return 386
+end h386
+on h387()
+    return 387
+end h387
+on h388()
+    return 388
+end h388
+on h389()
+    return 389
+end h389
+on h390()
+    return 390
+end h390
+on h391()
+    return 391
+end h391
+on h392()
+    return 392
+end h392
+on h393()
+    return 393
+end h393
+on h394()
+    return 394
+end h394
+on h395()
+    return 395
+end h395
+on h396()
+    return 396
+end h396
+on h397()
+    return 397
+end h397
+on h398()
+    return 398
+end h398
+on h399()
+    return 399
+end h399
+on h400()
+    return 400
+end h400
+on h401()
+    return 401
+end h401
+on h402()
+    return 402
+end h402
+on h403()
+    return 403
+end h403
+on h404()
+    return 404
+end h404
+on h405()
+    return 405
+end h405
+on h406()
+    return 406
+end h406
+on h407()
+    return 407
+end h407
+on h408()
+    return 408
+end h408
+on h409()
+    return 409
+end h409
+on h410()
+    return 410
+end h410
+on h411()
+    return 411
+end h411
+on h412()
+    return 412
+end h412
+on h413()
+    return 413
+end h413
+on h414()
+    return 414
+end h414
+on h415()
+    return 415
+end h415
+on h416()
+    return 416
+end h416
+on h417()
+    return 417
+end h417
+on h418()
+    return 418
+end h418
+on h419()
+    return 419
+end h419
+on h420()
+    return 420
+end h420
+on h421()
+    return 421
+end h421
+on h422()
+    return 422
+end h422
+on h423()
+    return 423
+end h423
+on h424()
+    return 424
+end h424
+on h425()
+    return 425
+end h425
+on h426()
+    return 426
+end h426
+on h427()
+    return 427
+end h427
+on h428()
+    return 428
+end h428
+on h429()
+    return 429
+end h429
+on h430()
+    return 430
+end h430
+on h431()
+    return 431
+end h431
+on h432()
+    return 432
+end h432
+on h433()
+    return 433
+end h433
+on h434()
+    return 434
+end h434
+on h435()
+    return 435
+end h435
+on h436()
+    return 436
+end h436
+on h437()
+    return 437
+end h437
+on h438()
+    return 438
+end h438
+on h439()
+    return 439
+end h439
+on h440()
+    return 440
+end h440
+on h441()
+    return 441
+end h441
+on h442()
+    return 442
+end h442
+on h443()
+    return 443
+end h443
+on h444()
+    return 444
+end h444
+on h445()
+    return 445
+end h445
+on h446()
+    return 446
+end h446
+on h447()
+    return 447
+end h447
+on h448()
+    return 448
+end h448
+on h449()
+    return 449
+end h449
+on h450()
+    return 450
+end h450
+on h451()
+    return 451
+end h451
+on h452()
+    return 452
+end h452
+on h453()
+    return 453
+end h453
+on h454()
+    return 454
+end h454
+on h455()
+    return 455
+end h455
+on h456()
+    return 456
+end h456
+on h457()
+    return 457
+end h457
+on h458()
+    return 458
+end h458
+on h459()
+    return 459
+end h459
+on h460()
+    return 460
+end h460
+on h461()
+    return 461
+end h461
+on h462()
+    return 462
+end h462
+on h463()
+    return 463
+end h463
+on h464()
+    return 464
+end h464
+on h465()
+    return 465
+end h465
+on h466()
+    return 466
+end h466
+on h467()
+    return 467
+end h467
+on h468()
+    return 468
+end h468
+on h469()
+    return 469
+end h469
+on h470()
+    return 470
+end h470
+on h471()
+    return 471
+end h471
+on h472()
+    return 472
+end h472
+on h473()
+    return 473
+end h473
+on h474()
+    return 474
+end h474
+on h475()
+    return 475
+end h475
+on h476()
+    return 476
+end h476
+on h477()
+    return 477
+end h477
+on h478()
+    return 478
+end h478
+on h479()
+    return 479
+end h479
+on h480()
+    return 480
+end h480
+on h481()
+    return 481
+end h481
+on h482()
+    return 482
+end h482
+on h483()
+    return 483
+end h483
+on h484()
+    return 484
+end h484
+on h485()
+    return 485
+end h485
+on h486()
+    return 486
+end h486
+on h487()
+    return 487
+end h487
+on h488()
+    return 488
+end h488
+on h489()
+    return 489
+end h489
+on h490()
+    return 490
+end h490
+on h491()
+    return 491
+end h491
+on h492()
+    return 492
+end h492
+on h493()
+    return 493
+end h493
+on h494()
+    return 494
+end h494
+on h495()
+    return 495
+end h495
+on h496()
+    return 496
+end h496
+on h497()
+    return 497
+end h497
+on h498()
+    return 498
+end h498
+on h499()
+    return 499
+end h499
+on h500()
+    return 500
+end h500
+on h501()
+    return 501
+end h501
+on h502()
+    return 502
+end h502
+on h503()
+    return 503
+end h503
+on h504()
+    return 504
+end h504
+on h505()
+    return 505
+end h505
+on h506()
+    return 506
+end h506
+on h507()
+    return 507
+end h507
+on h508()
+    return 508
+end h508
+on h509()
+    return 509
+end h509
+on h510()
+    return 510
+end h510
+on h511()
+    return 511
+end h511
+on h512()
+    return 512
+end h512
+on h513()
+    return 513
+end h513
+on h514()
+    return 514
+end h514
+on h515()
+    return 515
+end h515
+on h516()
+    return 516
+end h516
+on h517()
+    return 517
+end h517
+on h518()
+    return 518
+end h518
+on h519()
+    return 519
+end h519
+on h520()
+    return 520
+end h520
+on h521()
+    return 521
+end h521
+on h522()
+    return 522
+end h522
+on h523()
+    return 523
+end h523
+on h524()
+    return 524
+end h524
+on h525()
+    return 525
+end h525
+on h526()
+    return 526
+end h526
+on h527()
+    return 527
+end h527
+on h528()
+    return 528
+end h528
+on h529()
+    return 529
+end h529
+on h530()
+    return 530
+end h530
+on h531()
+    return 531
+end h531
+on h532()
+    return 532
+end h532
+on h533()
+    return 533
+end h533
+on h534()
+    return 534
+end h534
+on h535()
+    return 535
+end h535
+on h536()
+    return 536
+end h536
+on h537()
+    return 537
+end h537
+on h538()
+    return 538
+end h538
+on h539()
+    return 539
+end h539
+on h540()
+    return 540
+end h540
+on h541()
+    return 541
+end h541
+on h542()
+    return 542
+end h542
+on h543()
+    return 543
+end h543
+on h544()
+    return 544
+end h544
+on h545()
+    return 545
+end h545
+on h546()
+    return 546
+end h546
+on h547()
+    return 547
+end h547
+on h548()
+    return 548
+end h548
+on h549()
+    return 549
+end h549
+on h550()
+    return 550
+end h550
+on h551()
+    return 551
+end h551
+on h552()
+    return 552
+end h552
+on h553()
+    return 553
+end h553
+on h554()
+    return 554
+end h554
+on h555()
+    return 555
+end h555
+on h556()
+    return 556
+end h556
+on h557()
+    return 557
+end h557
+on h558()
+    return 558
+end h558
+on h559()
+    return 559
+end h559
+on h560()
+    return 560
+end h560
+on h561()
+    return 561
+end h561
+on h562()
+    return 562
+end h562
+on h563()
+    return 563
+end h563
+on h564()
+    return 564
+end h564
+on h565()
+    return 565
+end h565
+on h566()
+    return 566
+end h566
+on h567()
+    return 567
+end h567
+on h568()
+    return 568
+end h568
+on h569()
+    return 569
+end h569
+on h570()
+    return 570
+end h570
+on h571()
+    return 571
+end h571
+on h572()
+    return 572
+end h572
+on h573()
+    return 573
+end h573
+on h574()
+    return 574
+end h574
+on h575()
+    return 575
+end h575
+on h576()
+    return 576
+end h576
+on h577()
+    return 577
+end h577
+on h578()
+    return 578
+end h578
+on h579()
+    return 579
+end h579
+on h580()
+    return 580
+end h580
+on h581()
+    return 581
+end h581
+on h582()
+    return 582
+end h582
+on h583()
+    return 583
+end h583
+on h584()
+    return 584
+end h584
+on h585()
+    return 585
+end h585
+on h586()
+    return 586
+end h586
+on h587()
+    return 587
+end h587
+on h588()
+    return 588
+end h588
+on h589()
+    return 589
+end h589
+on h590()
+    return 590
+end h590
+on h591()
+    return 591
+end h591
+on h592()
+    return 592
+end h592
+on h593()
+    return 593
+end h593
+on h594()
+    return 594
+end h594
+on h595()
+    return 595
+end h595
+on h596()
+    return 596
+end h596
+on h597()
+    return 597
+end h597
+on h598()
+    return 598
+end h598
+on h599()
+    return 599
+end h599
+on h600()
+    return 600
+end h600
+on h601()
+    return 601
+end h601
+on h602()
+    return 602
+end h602
+on h603()
+    return 603
+end h603
+on h604()
+    return 604
+end h604
+on h605()
+    return 605
+end h605
+on h606()
+    return 606
+end h606
+on h607()
+    return 607
+end h607
+on h608()
+    return 608
+end h608
+on h609()
+    return 609
+end h609
+on h610()
+    return 610
+end h610
+on h611()
+    return 611
+end h611
+on h612()
+    return 612
+end h612
+on h613()
+    return 613
+end h613
+on h614()
+    return 614
+end h614
+on h615()
+    return 615
+end h615
+on h616()
+    return 616
+end h616
+on h617()
+    return 617
+end h617
+on h618()
+    return 618
+end h618
+on h619()
+    return 619
+end h619
+on h620()
+    return 620
+end h620
+on h621()
+    return 621
+end h621
+on h622()
+    return 622
+end h622
+on h623()
+    return 623
+end h623
+on h624()
+    return 624
+end h624
+on h625()
+    return 625
+end h625
+on h626()
+    return 626
+end h626
+on h627()
+    return 627
+end h627
+on h628()
+    return 628
+end h628
+on h629()
+    return 629
+end h629
+on h630()
+    return 630
+end h630
+on h631()
+    return 631
+end h631
+on h632()
+    return 632
+end h632
+on h633()
+    return 633
+end h633
+on h634()
+    return 634
+end h634
+on h635()
+    return 635
+end h635
+on h636()
+    return 636
+end h636
+on h637()
+    return 637
+end h637
+on h638()
+    return 638
+end h638
+on h639()
+    return 639
+end h639
+on h640()
+    return 640
+end h640
+on h641()
+    return 641
+end h641
+on h642()
+    return 642
+end h642
+on h643()
+    return 643
+end h643
+on h644()
+    return 644
+end h644
+on h645()
+    return 645
+end h645
+on h646()
+    return 646
+end h646
+on h647()
+    return 647
+end h647
+on h648()
+    return 648
+end h648
+on h649()
+    return 649
+end h649
+on h650()
+    return 650
+end h650
+on h651()
+    return 651
+end h651
+on h652()
+    return 652
+end h652
+on h653()
+    return 653
+end h653
+on h654()
+    return 654
+end h654
+on h655()
+    return 655
+end h655
+on h656()
+    return 656
+end h656
+on h657()
+    return 657
+end h657
+on h658()
+    return 658
+end h658
+on h659()
+    return 659
+end h659
+on h660()
+    return 660
+end h660
+on h661()
+    return 661
+end h661
+on h662()
+    return 662
+end h662
+on h663()
+    return 663
+end h663
+on h664()
+    return 664
+end h664
+on h665()
+    return 665
+end h665
+on h666()
+    return 666
+end h666
+on h667()
+    return 667
+end h667
+on h668()
+    return 668
+end h668
+on h669()
+    return 669
+end h669
+on h670()
+    return 670
+end h670
+on h671()
+    return 671
+end h671
+on h672()
+    return 672
+end h672
+on h673()
+    return 673
+end h673
+on h674()
+    return 674
+end h674
+on h675()
+    return 675
+end h675
+on h676()
+    return 676
+end h676
+on h677()
+    return 677
+end h677
+on h678()
+    return 678
+end h678
+on h679()
+    return 679
+end h679
+on h680()
+    return 680
+end h680
+on h681()
+    return 681
+end h681
+on h682()
+    return 682
+end h682
+on h683()
+    return 683
+end h683
+on h684()
+    return 684
+end h684
+on h685()
+    return 685
+end h685
+on h686()
+    return 686
+end h686
+on h687()
+    return 687
+end h687
+on h688()
+    return 688
+end h688
+on h689()
+    return 689
+end h689
+on h690()
+    return 690
+end h690
+on h691()
+    return 691
+end h691
+on h692()
+    return 692
+end h692
+on h693()
+    return 693
+end h693
+on h694()
+    return 694
+end h694
+on h695()
+    return 695
+end h695
+on h696()
+    return 696
+end h696
+on h697()
+    return 697
+end h697
+on h698()
+    return 698
+end h698
+on h699()
+    return 699
+end h699
+on h700()
+    return 700
+end h700
+on h701()
+    return 701
+end h701
+on h702()
+    return 702
+end h702
+on h703()
+    return 703
+end h703
+on h704()
+    return 704
+end h704
+on h705()
+    return 705
+end h705
+on h706()
+    return 706
+end h706
+on h707()
+    return 707
+end h707
+on h708()
+    return 708
+end h708
+on h709()
+    return 709
+end h709
+on h710()
+    return 710
+end h710
+on h711()
+    return 711
+end h711
+on h712()
+    return 712
+end h712
+on h713()
+    return 713
+end h713
+on h714()
+    return 714
+end h714
+on h715()
+    return 715
+end h715
+on h716()
+    return 716
+end h716
+on h717()
+    return 717
+end h717
+on h718()
+    return 718
+end h718
+on h719()
+    return 719
+end h719
+on h720()
+    return 720
+end h720
+on h721()
+    return 721
+end h721
+on h722()
+    return 722
+end h722
+on h723()
+    return 723
+end h723
+on h724()
+    return 724
+end h724
+on h725()
+    return 725
+end h725
+on h726()
+    return 726
+end h726
+on h727()
+    return 727
+end h727
+on h728()
+    return 728
+end h728
+on h729()
+    return 729
+end h729
+on h730()
+    return 730
+end h730
+on h731()
+    return 731
+end h731
+on h732()
+    return 732
+end h732
+on h733()
+    return 733
+end h733
+on h734()
+    return 734
+end h734
+on h735()
+    return 735
+end h735
+on h736()
+    return 736
+end h736
+on h737()
+    return 737
+end h737
+on h738()
+    return 738
+end h738
+on h739()
+    return 739
+end h739
+on h740()
+    return 740
+end h740
+on h741()
+    return 741
+end h741
+on h742()
+    return 742
+end h742
+on h743()
+    return 743
+end h743
+on h744()
+    return 744
+end h744
+on h745()
+    return 745
+end h745
+on h746()
+    return 746
+end h746
+on h747()
+    return 747
+end h747
+on h748()
+    return 748
+end h748
+on h749()
+    return 749
+end h749
+on h750()
+    return 750
+end h750
+on h751()
+    return 751
+end h751
+on h752()
+    return 752
+end h752
+on h753()
+    return 753
+end h753
+on h754()
+    return 754
+end h754
+on h755()
+    return 755
+end h755
+on h756()
+    return 756
+end h756
+on h757()
+    return 757
+end h757
+on h758()
+    return 758
+end h758
+on h759()
+    return 759
+end h759
+on h760()
+    return 760
+end h760
+on h761()
+    return 761
+end h761
+on h762()
+    return 762
+end h762
+on h763()
+    return 763
+end h763
+on h764()
+    return 764
+end h764
+on h765()
+    return 765
+end h765
+on h766()
+    return 766
+end h766
+on h767()
+    return 767
+end h767
+on h768()
+    return 768
+end h768
+on h769()
+    return 769
+end h769
+on h770()
+    return 770
+end h770
+on h771()
+    return 771
+end h771
+on h772()
+    return 772
+end h772
+on h773()
+    return 773
+end h773
+on h774()
+    return 774
+end h774
+on h775()
+    return 775
+end h775
+on h776()
+    return 776
+end h776
+on h777()
+    return 777
+end h777
+on h778()
+    return 778
+end h778
+on h779()
+    return 779
+end h779
+on h780()
+    return 780
+end h780
+on h781()
+    return 781
+end h781
+on h782()
+    return 782
+end h782
+on h783()
+    return 783
+end h783
+on h784()
+    return 784
+end h784
+on h785()
+    return 785
+end h785
+on h786()
+    return 786
+end h786
+on h787()
+    return 787
+end h787
+on h788()
+    return 788
+end h788
+on h789()
+    return 789
+end h789
+on h790()
+    return 790
+end h790
+on h791()
+    return 791
+end h791
+on h792()
+    return 792
+end h792
+on h793()
+    return 793
+end h793
+on h794()
+    return 794
+end h794
+on h795()
+    return 795
+end h795
+on h796()
+    return 796
+end h796
+on h797()
+    return 797
+end h797
+on h798()
+    return 798
+end h798
+on h799()
+    return 799
+end h799
+on h800()
+    return 800
+end h800
+on h801()
+    return 801
+end h801
+on h802()
+    return 802
+end h802
+on h803()
+    return 803
+end h803
+on h804()
+    return 804
+end h804
+on h805()
+    return 805
+end h805
+on h806()
+    return 806
+end h806
+on h807()
+    return 807
+end h807
+on h808()
+    return 808
+end h808
+on h809()
+    return 809
+end h809
+on h810()
+    return 810
+end h810
+on h811()
+    return 811
+end h811
+on h812()
+    return 812
+end h812
+on h813()
+    return 813
+end h813
+on h814()
+    return 814
+end h814
+on h815()
+    return 815
+end h815
+on h816()
+    return 816
+end h816
+on h817()
+    return 817
+end h817
+on h818()
+    return 818
+end h818
+on h819()
+    return 819
+end h819
+on h820()
+    return 820
+end h820
+on h821()
+    return 821
+end h821
+on h822()
+    return 822
+end h822
+on h823()
+    return 823
+end h823
+on h824()
+    return 824
+end h824
+on h825()
+    return 825
+end h825
+on h826()
+    return 826
+end h826
+on h827()
+    return 827
+end h827
+on h828()
+    return 828
+end h828
+on h829()
+    return 829
+end h829
+on h830()
+    return 830
+end h830
+on h831()
+    return 831
+end h831
+on h832()
+    return 832
+end h832
+on h833()
+    return 833
+end h833
+on h834()
+    return 834
+end h834
+on h835()
+    return 835
+end h835
+on h836()
+    return 836
+end h836
+on h837()
+    return 837
+end h837
+on h838()
+    return 838
+end h838
+on h839()
+    return 839
+end h839
+on h840()
+    return 840
+end h840
+on h841()
+    return 841
+end h841
+on h842()
+    return 842
+end h842
+on h843()
+    return 843
+end h843
+on h844()
+    return 844
+end h844
+on h845()
+    return 845
+end h845
+on h846()
+    return 846
+end h846
+on h847()
+    return 847
+end h847
+on h848()
+    return 848
+end h848
+on h849()
+    return 849
+end h849
+on h850()
+    return 850
+end h850
+on h851()
+    return 851
+end h851
+on h852()
+    return 852
+end h852
+on h853()
+    return 853
+end h853
+on h854()
+    return 854
+end h854
+on h855()
+    return 855
+end h855
+on h856()
+    return 856
+end h856
+on h857()
+    return 857
+end h857
+on h858()
+    return 858
+end h858
+on h859()
+    return 859
+end h859
+on h860()
+    return 860
+end h860
+on h861()
+    return 861
+end h861
+on h862()
+    return 862
+end h862
+on h863()
+    return 863
+end h863
+on h864()
+    return 864
+end h864
+on h865()
+    return 865
+end h865
+on h866()
+    return 866
+end h866
+on h867()
+    return 867
+end h867
+on h868()
+    return 868
+end h868
+on h869()
+    return 869
+end h869
+on h870()
+    return 870
+end h870
+on h871()
+    return 871
+end h871
+on h872()
+    return 872
+end h872
+on h873()
+    return 873
+end h873
+on h874()
+    return 874
+end h874
+on h875()
+    return 875
+end h875
+on h876()
+    return 876
+end h876
+on h877()
+    return 877
+end h877
+on h878()
+    return 878
+end h878
+on h879()
+    return 879
+end h879
+on h880()
+    return 880
+end h880
+on h881()
+    return 881
+end h881
+on h882()
+    return 882
+end h882
+on h883()
+    return 883
+end h883
+on h884()
+    return 884
+end h884
+on h885()
+    return 885
+end h885
+on h886()
+    return 886
+end h886
+on h887()
+    return 887
+end h887
+on h888()
+    return 888
+end h888
+on h889()
+    return 889
+end h889
+on h890()
+    return 890
+end h890
+on h891()
+    return 891
+end h891
+on h892()
+    return 892
+end h892
+on h893()
+    return 893
+end h893
+on h894()
+    return 894
+end h894
+on h895()
+    return 895
+end h895
+on h896()
+    return 896
+end h896
+on h897()
+    return 897
+end h897
+on h898()
+    return 898
+end h898
+on h899()
+    return 899
+end h899
+on h900()
+    return 900
+end h900
+on h901()
+    return 901
+end h901
+on h902()
+    return 902
+end h902
+on h903()
+    return 903
+end h903
+on h904()
+    return 904
+end h904
+on h905()
+    return 905
+end h905
+on h906()
+    return 906
+end h906
+on h907()
+    return 907
+end h907
+on h908()
+    return 908
+end h908
+on h909()
+    return 909
+end h909
+on h910()
+    return 910
+end h910
+on h911()
+    return 911
+end h911
+on h912()
+    return 912
+end h912
+on h913()
+    return 913
+end h913
+on h914()
+    return 914
+end h914
+on h915()
+    return 915
+end h915
+on h916()
+    return 916
+end h916
+on h917()
+    return 917
+end h917
+on h918()
+    return 918
+end h918
+on h919()
+    return 919
+end h919
+on h920()
+    return 920
+end h920
+on h921()
+    return 921
+end h921
+on h922()
+    return 922
+end h922
+on h923()
+    return 923
+end h923
+on h924()
+    return 924
+end h924
+on h925()
+    return 925
+end h925
+on h926()
+    return 926
+end h926
+on h927()
+    return 927
+end h927
+on h928()
+    return 928
+end h928
+on h929()
+    return 929
+end h929
+on h930()
+    return 930
+end h930
+on h931()
+    return 931
+end h931
+on h932()
+    return 932
+end h932
+on h933()
+    return 933
+end h933
+on h934()
+    return 934
+end h934
+on h935()
+    return 935
+end h935
+on h936()
+    return 936
+end h936
+on h937()
+    return 937
+end h937
+on h938()
+    return 938
+end h938
+on h939()
+    return 939
+end h939
+on h940()
+    return 940
+end h940
+on h941()
+    return 941
+end h941
+on h942()
+    return 942
+end h942
+on h943()
+    return 943
+end h943
+on h944()
+    return 944
+end h944
+on h945()
+    return 945
+end h945
+on h946()
+    return 946
+end h946
+on h947()
+    return 947
+end h947
+on h948()
+    return 948
+end h948
+on h949()
+    return 949
+end h949
+on h950()
+    return 950
+end h950
+on h951()
+    return 951
+end h951
+on h952()
+    return 952
+end h952
+on h953()
+    return 953
+end h953
+on h954()
+    return 954
+end h954
+on h955()
+    return 955
+end h955
+on h956()
+    return 956
+end h956
+on h957()
+    return 957
+end h957
+on h958()
+    return 958
+end h958
+on h959()
+    return 959
+end h959
+on h960()
+    return 960
+end h960
+on h961()
+    return 961
+end h961
+on h962()
+    return 962
+end h962
+on h963()
+    return 963
+end h963
+on h964()
+    return 964
+end h964
+on h965()
+    return 965
+end h965
+on h966()
+    return 966
+end h966
+on h967()
+    return 967
+end h967
+on h968()
+    return 968
+end h968
+on h969()
+    return 969
+end h969
+on h970()
+    return 970
+end h970
+on h971()
+    return 971
+end h971
+on h972()
+    return 972
+end h972
+on h973()
+    return 973
+end h973
+on h974()
+    return 974
+end h974
+on h975()
+    return 975
+end h975
+on h976()
+    return 976
+end h976
+on h977()
+    return 977
+end h977
+on h978()
+    return 978
+end h978
+on h979()
+    return 979
+end h979
+on h980()
+    return 980
+end h980
+on h981()
+    return 981
+end h981
+on h982()
+    return 982
+end h982
+on h983()
+    return 983
+end h983
+on h984()
+    return 984
+end h984
+on h985()
+    return 985
+end h985
+on h986()
+    return 986
+end h986
+on h987()
+    return 987
+end h987
+on h988()
+    return 988
+end h988
+on h989()
+    return 989
+end h989
+on h990()
+    return 990
+end h990
+on h991()
+    return 991
+end h991
+on h992()
+    return 992
+end h992
+on h993()
+    return 993
+end h993
+on h994()
+    return 994
+end h994
+on h995()
+    return 995
+end h995
+on h996()
+    return 996
+end h996
+on h997()
+    return 997
+end h997
+on h998()
+    return 998
+end h998
+on h999()
+    return 999
+end h999
+on h1000()
+    return 1000
+end h1000
+on h1001()
+    return 1001
+end h1001
+on h1002()
+    return 1002
+end h1002
+on h1003()
+    return 1003
+end h1003
+on h1004()
+    return 1004
+end h1004
+on h1005()
+    return 1005
+end h1005
+on h1006()
+    return 1006
+end h1006
+on h1007()
+    return 1007
+end h1007
+on h1008()
+    return 1008
+end h1008
+on h1009()
+    return 1009
+end h1009
+on h1010()
+    return 1010
+end h1010
+on h1011()
+    return 1011
+end h1011
+on h1012()
+    return 1012
+end h1012
+on h1013()
+    return 1013
+end h1013
+on h1014()
+    return 1014
+end h1014
+on h1015()
+    return 1015
+end h1015
+on h1016()
+    return 1016
+end h1016
+on h1017()
+    return 1017
+end h1017
+on h1018()
+    return 1018
+end h1018
+on h1019()
+    return 1019
+end h1019
+on h1020()
+    return 1020
+end h1020
+on h1021()
+    return 1021
+end h1021
+on h1022()
+    return 1022
+end h1022
+on h1023()
+    return 1023
+end h1023
+on h1024()
+    return 1024
+end h1024
+on h1025()
+    return 1025
+end h1025
+on h1026()
+    return 1026
+end h1026
+on h1027()
+    return 1027
+end h1027
+on h1028()
+    return 1028
+end h1028
+on h1029()
+    return 1029
+end h1029
+on h1030()
+    return 1030
+end h1030
+on h1031()
+    return 1031
+end h1031
+on h1032()
+    return 1032
+end h1032
+on h1033()
+    return 1033
+end h1033
+on h1034()
+    return 1034
+end h1034
+on h1035()
+    return 1035
+end h1035
+on h1036()
+    return 1036
+end h1036
+on h1037()
+    return 1037
+end h1037
+on h1038()
+    return 1038
+end h1038
+on h1039()
+    return 1039
+end h1039
+on h1040()
+    return 1040
+end h1040
+on h1041()
+    return 1041
+end h1041
+on h1042()
+    return 1042
+end h1042
+on h1043()
+    return 1043
+end h1043
+on h1044()
+    return 1044
+end h1044
+on h1045()
+    return 1045
+end h1045
+on h1046()
+    return 1046
+end h1046
+on h1047()
+    return 1047
+end h1047
+on h1048()
+    return 1048
+end h1048
+on h1049()
+    return 1049
+end h1049
+on h1050()
+    return 1050
+end h1050
+on h1051()
+    return 1051
+end h1051
+on h1052()
+    return 1052
+end h1052
+on h1053()
+    return 1053
+end h1053
+on h1054()
+    return 1054
+end h1054
+on h1055()
+    return 1055
+end h1055
+on h1056()
+    return 1056
+end h1056
+on h1057()
+    return 1057
+end h1057
+on h1058()
+    return 1058
+end h1058
+on h1059()
+    return 1059
+end h1059
+on h1060()
+    return 1060
+end h1060
+on h1061()
+    return 1061
+end h1061
+on h1062()
+    return 1062
+end h1062
+on h1063()
+    return 1063
+end h1063
+on h1064()
+    return 1064
+end h1064
+on h1065()
+    return 1065
+end h1065
+on h1066()
+    return 1066
+end h1066
+on h1067()
+    return 1067
+end h1067
+on h1068()
+    return 1068
+end h1068
+on h1069()
+    return 1069
+end h1069
+on h1070()
+    return 1070
+end h1070
+on h1071()
+    return 1071
+end h1071
+on h1072()
+    return 1072
+end h1072
+on h1073()
+    return 1073
+end h1073
+on h1074()
+    return 1074
+end h1074
+on h1075()
+    return 1075
+end h1075
+on h1076()
+    return 1076
+end h1076
+on h1077()
+    return 1077
+end h1077
+on h1078()
+    return 1078
+end h1078
+on h1079()
+    return 1079
+end h1079
+on h1080()
+    return 1080
+end h1080
+on h1081()
+    return 1081
+end h1081
+on h1082()
+    return 1082
+end h1082
+on h1083()
+    return 1083
+end h1083
+on h1084()
+    return 1084
+end h1084
+on h1085()
+    return 1085
+end h1085
+on h1086()
+    return 1086
+end h1086
+on h1087()
+    return 1087
+end h1087
+on h1088()
+    return 1088
+end h1088
+on h1089()
+    return 1089
+end h1089
+on h1090()
+    return 1090
+end h1090
+on h1091()
+    return 1091
+end h1091
+on h1092()
+    return 1092
+end h1092
+on h1093()
+    return 1093
+end h1093
+on h1094()
+    return 1094
+end h1094
+on h1095()
+    return 1095
+end h1095
+on h1096()
+    return 1096
+end h1096
+on h1097()
+    return 1097
+end h1097
+on h1098()
+    return 1098
+end h1098
+on h1099()
+    return 1099
+end h1099
+on h1100()
+    return 1100
+end h1100
+on h1101()
+    return 1101
+end h1101
+on h1102()
+    return 1102
+end h1102
+on h1103()
+    return 1103
+end h1103
+on h1104()
+    return 1104
+end h1104
+on h1105()
+    return 1105
+end h1105
+on h1106()
+    return 1106
+end h1106
+on h1107()
+    return 1107
+end h1107
+on h1108()
+    return 1108
+end h1108
+on h1109()
+    return 1109
+end h1109
+on h1110()
+    return 1110
+end h1110
+on h1111()
+    return 1111
+end h1111
+on h1112()
+    return 1112
+end h1112
+on h1113()
+    return 1113
+end h1113
+on h1114()
+    return 1114
+end h1114
+on h1115()
+    return 1115
+end h1115
+on h1116()
+    return 1116
+end h1116
+on h1117()
+    return 1117
+end h1117
+on h1118()
+    return 1118
+end h1118
+on h1119()
+    return 1119
+end h1119
+on h1120()
+    return 1120
+end h1120
+on h1121()
+    return 1121
+end h1121
+on h1122()
+    return 1122
+end h1122
+on h1123()
+    return 1123
+end h1123
+on h1124()
+    return 1124
+end h1124
+on h1125()
+    return 1125
+end h1125
+on h1126()
+    return 1126
+end h1126
+on h1127()
+    return 1127
+end h1127
+on h1128()
+    return 1128
+end h1128
+on h1129()
+    return 1129
+end h1129
+on h1130()
+    return 1130
+end h1130
+on h1131()
+    return 1131
+end h1131
+on h1132()
+    return 1132
+end h1132
+on h1133()
+    return 1133
+end h1133
+on h1134()
+    return 1134
+end h1134
+on h1135()
+    return 1135
+end h1135
+on h1136()
+    return 1136
+end h1136
+on h1137()
+    return 1137
+end h1137
+on h1138()
+    return 1138
+end h1138
+on h1139()
+    return 1139
+end h1139
+on h1140()
+    return 1140
+end h1140
+on h1141()
+    return 1141
+end h1141
+on h1142()
+    return 1142
+end h1142
+on h1143()
+    return 1143
+end h1143
+on h1144()
+    return 1144
+end h1144
+on h1145()
+    return 1145
+end h1145
+on h1146()
+    return 1146
+end h1146
+on h1147()
+    return 1147
+end h1147
+on h1148()
+    return 1148
+end h1148
+on h1149()
+    return 1149
+end h1149
+on h1150()
+    return 1150
+end h1150
+on h1151()
+    return 1151
+end h1151
+on h1152()
+    return 1152
+end h1152
+on h1153()
+    return 1153
+end h1153
+on h1154()
+    return 1154
+end h1154
+on h1155()
+    return 1155
+end h1155
+on h1156()
+    return 1156
+end h1156
+on h1157()
+    return 1157
+end h1157
+on h1158()
+    return 1158
+end h1158
+on h1159()
+    return 1159
+end h1159
+on h1160()
+    return 1160
+end h1160
+on h1161()
+    return 1161
+end h1161
+on h1162()
+    return 1162
+end h1162
+on h1163()
+    return 1163
+end h1163
+on h1164()
+    return 1164
+end h1164
+on h1165()
+    return 1165
+end h1165
+on h1166()
+    return 1166
+end h1166
+on h1167()
+    return 1167
+end h1167
+on h1168()
+    return 1168
+end h1168
+on h1169()
+    return 1169
+end h1169
+on h1170()
+    return 1170
+end h1170
+on h1171()
+    return 1171
+end h1171
+on h1172()
+    return 1172
+end h1172
+on h1173()
+    return 1173
+end h1173
+on h1174()
+    return 1174
+end h1174
+on h1175()
+    return 1175
+end h1175
+on h1176()
+    return 1176
+end h1176
+on h1177()
+    return 1177
+end h1177
+on h1178()
+    return 1178
+end h1178
+on h1179()
+    return 1179
+end h1179
+on h1180()
+    return 1180
+end h1180
+on h1181()
+    return 1181
+end h1181
+on h1182()
+    return 1182
+end h1182
+on h1183()
+    return 1183
+end h1183
+on h1184()
+    return 1184
+end h1184
+on h1185()
+    return 1185
+end h1185
+on h1186()
+    return 1186
+end h1186
+on h1187()
+    return 1187
+end h1187
+on h1188()
+    return 1188
+end h1188
+on h1189()
+    return 1189
+end h1189
+on h1190()
+    return 1190
+end h1190
+on h1191()
+    return 1191
+end h1191
+on h1192()
+    return 1192
+end h1192
+on h1193()
+    return 1193
+end h1193
+on h1194()
+    return 1194
+end h1194
+on h1195()
+    return 1195
+end h1195
+on h1196()
+    return 1196
+end h1196
+on h1197()
+    return 1197
+end h1197
+on h1198()
+    return 1198
+end h1198
+on h1199()
+    return 1199
+end h1199
+on h1200()
+    return 1200
+end h1200
+on h1201()
+    return 1201
+end h1201
+on h1202()
+    return 1202
+end h1202
+on h1203()
+    return 1203
+end h1203
+on h1204()
+    return 1204
+end h1204
+on h1205()
+    return 1205
+end h1205
+on h1206()
+    return 1206
+end h1206
+on h1207()
+    return 1207
+end h1207
+on h1208()
+    return 1208
+end h1208
+on h1209()
+    return 1209
+end h1209
+on h1210()
+    return 1210
+end h1210
+on h1211()
+    return 1211
+end h1211
+on h1212()
+    return 1212
+end h1212
+on h1213()
+    return 1213
+end h1213
+on h1214()
+    return 1214
+end h1214
+on h1215()
+    return 1215
+end h1215
+on h1216()
+    return 1216
+end h1216
+on h1217()
+    return 1217
+end h1217
+on h1218()
+    return 1218
+end h1218
+on h1219()
+    return 1219
+end h1219
+on h1220()
+    return 1220
+end h1220
+on h1221()
+    return 1221
+end h1221
+on h1222()
+    return 1222
+end h1222
+on h1223()
+    return 1223
+end h1223
+on h1224()
+    return 1224
+end h1224
+on h1225()
+    return 1225
+end h1225
+on h1226()
+    return 1226
+end h1226
+on h1227()
+    return 1227
+end h1227
+on h1228()
+    return 1228
+end h1228
+on h1229()
+    return 1229
+end h1229
+on h1230()
+    return 1230
+end h1230
+on h1231()
+    return 1231
+end h1231
+on h1232()
+    return 1232
+end h1232
+on h1233()
+    return 1233
+end h1233
+on h1234()
+    return 1234
+end h1234
+on h1235()
+    return 1235
+end h1235
+on h1236()
+    return 1236
+end h1236
+on h1237()
+    return 1237
+end h1237
+on h1238()
+    return 1238
+end h1238
+on h1239()
+    return 1239
+end h1239
+on h1240()
+    return 1240
+end h1240
+on h1241()
+    return 1241
+end h1241
+on h1242()
+    return 1242
+end h1242
+on h1243()
+    return 1243
+end h1243
+on h1244()
+    return 1244
+end h1244
+on h1245()
+    return 1245
+end h1245
+on h1246()
+    return 1246
+end h1246
+on h1247()
+    return 1247
+end h1247
+on h1248()
+    return 1248
+end h1248
+on h1249()
+    return 1249
+end h1249
+on h1250()
+    return 1250
+end h1250
+on h1251()
+    return 1251
+end h1251
+on h1252()
+    return 1252
+end h1252
+on h1253()
+    return 1253
+end h1253
+on h1254()
+    return 1254
+end h1254
+on h1255()
+    return 1255
+end h1255
+on h1256()
+    return 1256
+end h1256
+on h1257()
+    return 1257
+end h1257
+on h1258()
+    return 1258
+end h1258
+on h1259()
+    return 1259
+end h1259
+on h1260()
+    return 1260
+end h1260
+on h1261()
+    return 1261
+end h1261
+on h1262()
+    return 1262
+end h1262
+on h1263()
+    return 1263
+end h1263
+on h1264()
+    return 1264
+end h1264
+on h1265()
+    return 1265
+end h1265
+on h1266()
+    return 1266
+end h1266
+on h1267()
+    return 1267
+end h1267
+on h1268()
+    return 1268
+end h1268
+on h1269()
+    return 1269
+end h1269
+on h1270()
+    return 1270
+end h1270
+on h1271()
+    return 1271
+end h1271
+on h1272()
+    return 1272
+end h1272
+on h1273()
+    return 1273
+end h1273
+on h1274()
+    return 1274
+end h1274
+on h1275()
+    return 1275
+end h1275
+on h1276()
+    return 1276
+end h1276
+on h1277()
+    return 1277
+end h1277
+on h1278()
+    return 1278
+end h1278
+on h1279()
+    return 1279
+end h1279
+on h1280()
+    return 1280
+end h1280
+on h1281()
+    return 1281
+end h1281
+on h1282()
+    return 1282
+end h1282
+on h1283()
+    return 1283
+end h1283
+on h1284()
+    return 1284
+end h1284
+on h1285()
+    return 1285
+end h1285
+on h1286()
+    return 1286
+end h1286
+on h1287()
+    return 1287
+end h1287
+on h1288()
+    return 1288
+end h1288
+on h1289()
+    return 1289
+end h1289
+on h1290()
+    return 1290
+end h1290
+on h1291()
+    return 1291
+end h1291
+on h1292()
+    return 1292
+end h1292
+on h1293()
+    return 1293
+end h1293
+on h1294()
+    return 1294
+end h1294
+on h1295()
+    return 1295
+end h1295
+on h1296()
+    return 1296
+end h1296
+on h1297()
+    return 1297
+end h1297
+on h1298()
+    return 1298
+end h1298
+on h1299()
+    return 1299
+end h1299
+on h1300()
+    return 1300
+end h1300
+on h1301()
+    return 1301
+end h1301
+on h1302()
+    return 1302
+end h1302
+on h1303()
+    return 1303
+end h1303
+on h1304()
+    return 1304
+end h1304
+on h1305()
+    return 1305
+end h1305
+on h1306()
+    return 1306
+end h1306
+on h1307()
+    return 1307
+end h1307
+on h1308()
+    return 1308
+end h1308
+on h1309()
+    return 1309
+end h1309
+on h1310()
+    return 1310
+end h1310
+on h1311()
+    return 1311
+end h1311
+on h1312()
+    return 1312
+end h1312
+on h1313()
+    return 1313
+end h1313
+on h1314()
+    return 1314
+end h1314
+on h1315()
+    return 1315
+end h1315
+on h1316()
+    return 1316
+end h1316
+on h1317()
+    return 1317
+end h1317
+on h1318()
+    return 1318
+end h1318
+on h1319()
+    return 1319
+end h1319
+on h1320()
+    return 1320
+end h1320
+on h1321()
+    return 1321
+end h1321
+on h1322()
+    return 1322
+end h1322
+on h1323()
+    return 1323
+end h1323
+on h1324()
+    return 1324
+end h1324
+on h1325()
+    return 1325
+end h1325
+on h1326()
+    return 1326
+end h1326
+on h1327()
+    return 1327
+end h1327
+on h1328()
+    return 1328
+end h1328
+on h1329()
+    return 1329
+end h1329
+on h1330()
+    return 1330
+end h1330
+on h1331()
+    return 1331
+end h1331
+on h1332()
+    return 1332
+end h1332
+on h1333()
+    return 1333
+end h1333
+on h1334()
+    return 1334
+end h1334
+on h1335()
+    return 1335
+end h1335
+on h1336()
+    return 1336
+end h1336
+on h1337()
+    return 1337
+end h1337
+on h1338()
+    return 1338
+end h1338
+on h1339()
+    return 1339
+end h1339
+on h1340()
+    return 1340
+end h1340
+on h1341()
+    return 1341
+end h1341
+on h1342()
+    return 1342
+end h1342
+on h1343()
+    return 1343
+end h1343
+on h1344()
+    return 1344
+end h1344
+on h1345()
+    return 1345
+end h1345
+on h1346()
+    return 1346
+end h1346
+on h1347()
+    return 1347
+end h1347
+on h1348()
+    return 1348
+end h1348
+on h1349()
+    return 1349
+end h1349
+on h1350()
+    return 1350
+end h1350
+on h1351()
+    return 1351
+end h1351
+on h1352()
+    return 1352
+end h1352
+on h1353()
+    return 1353
+end h1353
+on h1354()
+    return 1354
+end h1354
+on h1355()
+    return 1355
+end h1355
+on h1356()
+    return 1356
+end h1356
+on h1357()
+    return 1357
+end h1357
+on h1358()
+    return 1358
+end h1358
+on h1359()
+    return 1359
+end h1359
+on h1360()
+    return 1360
+end h1360
+on h1361()
+    return 1361
+end h1361
+on h1362()
+    return 1362
+end h1362
+on h1363()
+    return 1363
+end h1363
+on h1364()
+    return 1364
+end h1364
+on h1365()
+    return 1365
+end h1365
+on h1366()
+    return 1366
+end h1366
+on h1367()
+    return 1367
+end h1367
+on h1368()
+    return 1368
+end h1368
+on h1369()
+    return 1369
+end h1369
+on h1370()
+    return 1370
+end h1370
+on h1371()
+    return 1371
+end h1371
+on h1372()
+    return 1372
+end h1372
+on h1373()
+    return 1373
+end h1373
+on h1374()
+    return 1374
+end h1374
+on h1375()
+    return 1375
+end h1375
+on h1376()
+    return 1376
+end h1376
+on h1377()
+    return 1377
+end h1377
+on h1378()
+    return 1378
+end h1378
+on h1379()
+    return 1379
+end h1379
+on h1380()
+    return 1380
+end h1380
+on h1381()
+    return 1381
+end h1381
+on h1382()
+    return 1382
+end h1382
+on h1383()
+    return 1383
+end h1383
+on h1384()
+    return 1384
+end h1384
+on h1385()
+    return 1385
+end h1385
+on h1386()
+    return 1386
+end h1386
+on h1387()
+    return 1387
+end h1387
+on h1388()
+    return 1388
+end h1388
+on h1389()
+    return 1389
+end h1389
+on h1390()
+    return 1390
+end h1390
+on h1391()
+    return 1391
+end h1391
+on h1392()
+    return 1392
+end h1392
+on h1393()
+    return 1393
+end h1393
+on h1394()
+    return 1394
+end h1394
+on h1395()
+    return 1395
+end h1395
+on h1396()
+    return 1396
+end h1396
+on h1397()
+    return 1397
+end h1397
+on h1398()
+    return 1398
+end h1398
+on h1399()
+    return 1399
+end h1399
+on h1400()
+    return 1400
+end h1400
+on h1401()
+    return 1401
+end h1401
+on h1402()
+    return 1402
+end h1402
+on h1403()
+    return 1403
+end h1403
+on h1404()
+    return 1404
+end h1404
+on h1405()
+    return 1405
+end h1405
+on h1406()
+    return 1406
+end h1406
+on h1407()
+    return 1407
+end h1407
+on h1408()
+    return 1408
+end h1408
+on h1409()
+    return 1409
+end h1409
+on h1410()
+    return 1410
+end h1410
+on h1411()
+    return 1411
+end h1411
+on h1412()
+    return 1412
+end h1412
+on h1413()
+    return 1413
+end h1413
+on h1414()
+    return 1414
+end h1414
+on h1415()
+    return 1415
+end h1415
+on h1416()
+    return 1416
+end h1416
+on h1417()
+    return 1417
+end h1417
+on h1418()
+    return 1418
+end h1418
+on h1419()
+    return 1419
+end h1419
+on h1420()
+    return 1420
+end h1420
+on h1421()
+    return 1421
+end h1421
+on h1422()
+    return 1422
+end h1422
+on h1423()
+    return 1423
+end h1423
+on h1424()
+    return 1424
+end h1424
+on h1425()
+    return 1425
+end h1425
+on h1426()
+    return 1426
+end h1426
+on h1427()
+    return 1427
+end h1427
+on h1428()
+    return 1428
+end h1428
+on h1429()
+    return 1429
+end h1429
+on h1430()
+    return 1430
+end h1430
+on h1431()
+    return 1431
+end h1431
+on h1432()
+    return 1432
+end h1432
+on h1433()
+    return 1433
+end h1433
+on h1434()
+    return 1434
+end h1434
+on h1435()
+    return 1435
+end h1435
+on h1436()
+    return 1436
+end h1436
+on h1437()
+    return 1437
+end h1437
+on h1438()
+    return 1438
+end h1438
+on h1439()
+    return 1439
+end h1439
+on h1440()
+    return 1440
+end h1440
+on h1441()
+    return 1441
+end h1441
+on h1442()
+    return 1442
+end h1442
+on h1443()
+    return 1443
+end h1443
+on h1444()
+    return 1444
+end h1444
+on h1445()
+    return 1445
+end h1445
+on h1446()
+    return 1446
+end h1446
+on h1447()
+    return 1447
+end h1447
+on h1448()
+    return 1448
+end h1448
+on h1449()
+    return 1449
+end h1449
+on h1450()
+    return 1450
+end h1450
+on h1451()
+    return 1451
+end h1451
+on h1452()
+    return 1452
+end h1452
+on h1453()
+    return 1453
+end h1453
+on h1454()
+    return 1454
+end h1454
+on h1455()
+    return 1455
+end h1455
+on h1456()
+    return 1456
+end h1456
+on h1457()
+    return 1457
+end h1457
+on h1458()
+    return 1458
+end h1458
+on h1459()
+    return 1459
+end h1459
+on h1460()
+    return 1460
+end h1460
+on h1461()
+    return 1461
+end h1461
+on h1462()
+    return 1462
+end h1462
+on h1463()
+    return 1463
+end h1463
+on h1464()
+    return 1464
+end h1464
+on h1465()
+    return 1465
+end h1465
+on h1466()
+    return 1466
+end h1466
+on h1467()
+    return 1467
+end h1467
+on h1468()
+    return 1468
+end h1468
+on h1469()
+    return 1469
+end h1469
+on h1470()
+    return 1470
+end h1470
+on h1471()
+    return 1471
+end h1471
+on h1472()
+    return 1472
+end h1472
+on h1473()
+    return 1473
+end h1473
+on h1474()
+    return 1474
+end h1474
+on h1475()
+    return 1475
+end h1475
+on h1476()
+    return 1476
+end h1476
+on h1477()
+    return 1477
+end h1477
+on h1478()
+    return 1478
+end h1478
+on h1479()
+    return 1479
+end h1479
+on h1480()
+    return 1480
+end h1480
+on h1481()
+    return 1481
+end h1481
+on h1482()
+    return 1482
+end h1482
+on h1483()
+    return 1483
+end h1483
+on h1484()
+    return 1484
+end h1484
+on h1485()
+    return 1485
+end h1485
+on h1486()
+    return 1486
+end h1486
+on h1487()
+    return 1487
+end h1487
+on h1488()
+    return 1488
+end h1488
+on h1489()
+    return 1489
+end h1489
+on h1490()
+    return 1490
+end h1490
+on h1491()
+    return 1491
+end h1491
+on h1492()
+    return 1492
+end h1492
+on h1493()
+    return 1493
+end h1493
+on h1494()
+    return 1494
+end h1494
+on h1495()
+    return 1495
+end h1495
+on h1496()
+    return 1496
+end h1496
+on h1497()
+    return 1497
+end h1497
+on h1498()
+    return 1498
+end h1498
+on h1499()
+    return 1499
+end h1499
+on h1500()
+    return 1500
+end h1500
+on h1501()
+    return 1501
+end h1501
+on h1502()
+    return 1502
+end h1502
+on h1503()
+    return 1503
+end h1503
+on h1504()
+    return 1504
+end h1504
+on h1505()
+    return 1505
+end h1505
+on h1506()
+    return 1506
+end h1506
+on h1507()
+    return 1507
+end h1507
+on h1508()
+    return 1508
+end h1508
+on h1509()
+    return 1509
+end h1509
+on h1510()
+    return 1510
+end h1510
+on h1511()
+    return 1511
+end h1511
+on h1512()
+    return 1512
+end h1512
+on h1513()
+    return 1513
+end h1513
+on h1514()
+    return 1514
+end h1514
+on h1515()
+    return 1515
+end h1515
+on h1516()
+    return 1516
+end h1516
+on h1517()
+    return 1517
+end h1517
+on h1518()
+    return 1518
+end h1518
+on h1519()
+    return 1519
+end h1519
+on h1520()
+    return 1520
+end h1520
+on h1521()
+    return 1521
+end h1521
+on h1522()
+    return 1522
+end h1522
+on h1523()
+    return 1523
+end h1523
+on h1524()
+    return 1524
+end h1524
+on h1525()
+    return 1525
+end h1525
+on h1526()
+    return 1526
+end h1526
+on h1527()
+    return 1527
+end h1527
+on h1528()
+    return 1528
+end h1528
+on h1529()
+    return 1529
+end h1529
+on h1530()
+    return 1530
+end h1530
+on h1531()
+    return 1531
+end h1531
+on h1532()
+    return 1532
+end h1532
+on h1533()
+    return 1533
+end h1533
+on h1534()
+    return 1534
+end h1534
+on h1535()
+    return 1535
+end h1535
+on h1536()
+    return 1536
+end h1536
+on h1537()
+    return 1537
+end h1537
+on h1538()
+    return 1538
+end h1538
+on h1539()
+    return 1539
+end h1539
+on h1540()
+    return 1540
+end h1540
+on h1541()
+    return 1541
+end h1541
+on h1542()
+    return 1542
+end h1542
+on h1543()
+    return 1543
+end h1543
+on h1544()
+    return 1544
+end h1544
+on h1545()
+    return 1545
+end h1545
+on h1546()
+    return 1546
+end h1546
+on h1547()
+    return 1547
+end h1547
+on h1548()
+    return 1548
+end h1548
+on h1549()
+    return 1549
+end h1549
+on h1550()
+    return 1550
+end h1550
+on h1551()
+    return 1551
+end h1551
+on h1552()
+    return 1552
+end h1552
+on h1553()
+    return 1553
+end h1553
+on h1554()
+    return 1554
+end h1554
+on h1555()
+    return 1555
+end h1555
+on h1556()
+    return 1556
+end h1556
+on h1557()
+    return 1557
+end h1557
+on h1558()
+    return 1558
+end h1558
+on h1559()
+    return 1559
+end h1559
+on h1560()
+    return 1560
+end h1560
+on h1561()
+    return 1561
+end h1561
+on h1562()
+    return 1562
+end h1562
+on h1563()
+    return 1563
+end h1563
+on h1564()
+    return 1564
+end h1564
+on h1565()
+    return 1565
+end h1565
+on h1566()
+    return 1566
+end h1566
+on h1567()
+    return 1567
+end h1567
+on h1568()
+    return 1568
+end h1568
+on h1569()
+    return 1569
+end h1569
+on h1570()
+    return 1570
+end h1570
+on h1571()
+    return 1571
+end h1571
+on h1572()
+    return 1572
+end h1572
+on h1573()
+    return 1573
+end h1573
+on h1574()
+    return 1574
+end h1574
+on h1575()
+    return 1575
+end h1575
+on h1576()
+    return 1576
+end h1576
+on h1577()
+    return 1577
+end h1577
+on h1578()
+    return 1578
+end h1578
+on h1579()
+    return 1579
+end h1579
+on h1580()
+    return 1580
+end h1580
+on h1581()
+    return 1581
+end h1581
+on h1582()
+    return 1582
+end h1582
+on h1583()
+    return 1583
+end h1583
+on h1584()
+    return 1584
+end h1584
+on h1585()
+    return 1585
+end h1585
+on h1586()
+    return 1586
+end h1586
+on h1587()
+    return 1587
+end h1587
+on h1588()
+    return 1588
+end h1588
+on h1589()
+    return 1589
+end h1589
+on h1590()
+    return 1590
+end h1590
+on h1591()
+    return 1591
+end h1591
+on h1592()
+    return 1592
+end h1592
+on h1593()
+    return 1593
+end h1593
+on h1594()
+    return 1594
+end h1594
+on h1595()
+    return 1595
+end h1595
+on h1596()
+    return 1596
+end h1596
+on h1597()
+    return 1597
+end h1597
+on h1598()
+    return 1598
+end h1598
+on h1599()
+    return 1599
+end h1599
+on h1600()
+    return 1600
+end h1600
+on h1601()
+    return 1601
+end h1601
+on h1602()
+    return 1602
+end h1602
+on h1603()
+    return 1603
+end h1603
+on h1604()
+    return 1604
+end h1604
+on h1605()
+    return 1605
+end h1605
+on h1606()
+    return 1606
+end h1606
+on h1607()
+    return 1607
+end h1607
+on h1608()
+    return 1608
+end h1608
+on h1609()
+    return 1609
+end h1609
+on h1610()
+    return 1610
+end h1610
+on h1611()
+    return 1611
+end h1611
+on h1612()
+    return 1612
+end h1612
+on h1613()
+    return 1613
+end h1613
+on h1614()
+    return 1614
+end h1614
+on h1615()
+    return 1615
+end h1615
+on h1616()
+    return 1616
+end h1616
+on h1617()
+    return 1617
+end h1617
+on h1618()
+    return 1618
+end h1618
+on h1619()
+    return 1619
+end h1619
+on h1620()
+    return 1620
+end h1620
+on h1621()
+    return 1621
+end h1621
+on h1622()
+    return 1622
+end h1622
+on h1623()
+    return 1623
+end h1623
+on h1624()
+    return 1624
+end h1624
+on h1625()
+    return 1625
+end h1625
+on h1626()
+    return 1626
+end h1626
+on h1627()
+    return 1627
+end h1627
+on h1628()
+    return 1628
+end h1628
+on h1629()
+    return 1629
+end h1629
+on h1630()
+    return 1630
+end h1630
+on h1631()
+    return 1631
+end h1631
+on h1632()
+    return 1632
+end h1632
+on h1633()
+    return 1633
+end h1633
+on h1634()
+    return 1634
+end h1634
+on h1635()
+    return 1635
+end h1635
+on h1636()
+    return 1636
+end h1636
+on h1637()
+    return 1637
+end h1637
+on h1638()
+    return 1638
+end h1638
+on h1639()
+    return 1639
+end h1639
+on h1640()
+    return 1640
+end h1640
+on h1641()
+    return 1641
+end h1641
+on h1642()
+    return 1642
+end h1642
+on h1643()
+    return 1643
+end h1643
+on h1644()
+    return 1644
+end h1644
+on h1645()
+    return 1645
+end h1645
+on h1646()
+    return 1646
+end h1646
+on h1647()
+    return 1647
+end h1647
+on h1648()
+    return 1648
+end h1648
+on h1649()
+    return 1649
+end h1649
+on h1650()
+    return 1650
+end h1650
+on h1651()
+    return 1651
+end h1651
+on h1652()
+    return 1652
+end h1652
+on h1653()
+    return 1653
+end h1653
+on h1654()
+    return 1654
+end h1654
+on h1655()
+    return 1655
+end h1655
+on h1656()
+    return 1656
+end h1656
+on h1657()
+    return 1657
+end h1657
+on h1658()
+    return 1658
+end h1658
+on h1659()
+    return 1659
+end h1659
+on h1660()
+    return 1660
+end h1660
+on h1661()
+    return 1661
+end h1661
+on h1662()
+    return 1662
+end h1662
+on h1663()
+    return 1663
+end h1663
+on h1664()
+    return 1664
+end h1664
+on h1665()
+    return 1665
+end h1665
+on h1666()
+    return 1666
+end h1666
+on h1667()
+    return 1667
+end h1667
+on h1668()
+    return 1668
+end h1668
+on h1669()
+    return 1669
+end h1669
+on h1670()
+    return 1670
+end h1670
+on h1671()
+    return 1671
+end h1671
+on h1672()
+    return 1672
+end h1672
+on h1673()
+    return 1673
+end h1673
+on h1674()
+    return 1674
+end h1674
+on h1675()
+    return 1675
+end h1675
+on h1676()
+    return 1676
+end h1676
+on h1677()
+    return 1677
+end h1677
+on h1678()
+    return 1678
+end h1678
+on h1679()
+    return 1679
+end h1679
+on h1680()
+    return 1680
+end h1680
+on h1681()
+    return 1681
+end h1681
+on h1682()
+    return 1682
+end h1682
+on h1683()
+    return 1683
+end h1683
+on h1684()
+    return 1684
+end h1684
+on h1685()
+    return 1685
+end h1685
+on h1686()
+    return 1686
+end h1686
+on h1687()
+    return 1687
+end h1687
+on h1688()
+    return 1688
+end h1688
+on h1689()
+    return 1689
+end h1689
+on h1690()
+    return 1690
+end h1690
+on h1691()
+    return 1691
+end h1691
+on h1692()
+    return 1692
+end h1692
+on h1693()
+    return 1693
+end h1693
+on h1694()
+    return 1694
+end h1694
+on h1695()
+    return 1695
+end h1695
+on h1696()
+    return 1696
+end h1696
+on h1697()
+    return 1697
+end h1697
+on h1698()
+    return 1698
+end h1698
+on h1699()
+    return 1699
+end h1699
+on h1700()
+    return 1700
+end h1700
+on h1701()
+    return 1701
+end h1701
+on h1702()
+    return 1702
+end h1702
+on h1703()
+    return 1703
+end h1703
+on h1704()
+    return 1704
+end h1704
+on h1705()
+    return 1705
+end h1705
+on h1706()
+    return 1706
+end h1706
+on h1707()
+    return 1707
+end h1707
+on h1708()
+    return 1708
+end h1708
+on h1709()
+    return 1709
+end h1709
+on h1710()
+    return 1710
+end h1710
+on h1711()
+    return 1711
+end h1711
+on h1712()
+    return 1712
+end h1712
+on h1713()
+    return 1713
+end h1713
+on h1714()
+    return 1714
+end h1714
+on h1715()
+    return 1715
+end h1715
+on h1716()
+    return 1716
+end h1716
+on h1717()
+    return 1717
+end h1717
+on h1718()
+    return 1718
+end h1718
+on h1719()
+    return 1719
+end h1719
+on h1720()
+    return 1720
+end h1720
+on h1721()
+    return 1721
+end h1721
+on h1722()
+    return 1722
+end h1722
+on h1723()
+    return 1723
+end h1723
+on h1724()
+    return 1724
+end h1724
+on h1725()
+    return 1725
+end h1725
+on h1726()
+    return 1726
+end h1726
+on h1727()
+    return 1727
+end h1727
+on h1728()
+    return 1728
+end h1728
+on h1729()
+    return 1729
+end h1729
+on h1730()
+    return 1730
+end h1730
+on h1731()
+    return 1731
+end h1731
+on h1732()
+    return 1732
+end h1732
+on h1733()
+    return 1733
+end h1733
+on h1734()
+    return 1734
+end h1734
+on h1735()
+    return 1735
+end h1735
+on h1736()
+    return 1736
+end h1736
+on h1737()
+    return 1737
+end h1737
+on h1738()
+    return 1738
+end h1738
+on h1739()
+    return 1739
+end h1739
+on h1740()
+    return 1740
+end h1740
+on h1741()
+    return 1741
+end h1741
+on h1742()
+    return 1742
+end h1742
+on h1743()
+    return 1743
+end h1743
+on h1744()
+    return 1744
+end h1744
+on h1745()
+    return 1745
+end h1745
+on h1746()
+    return 1746
+end h1746
+on h1747()
+    return 1747
+end h1747
+on h1748()
+    return 1748
+end h1748
+on h1749()
+    return 1749
+end h1749
+on h1750()
+    return 1750
+end h1750
+on h1751()
+    return 1751
+end h1751
+on h1752()
+    return 1752
+end h1752
+on h1753()
+    return 1753
+end h1753
+on h1754()
+    return 1754
+end h1754
+on h1755()
+    return 1755
+end h1755
+on h1756()
+    return 1756
+end h1756
+on h1757()
+    return 1757
+end h1757
+on h1758()
+    return 1758
+end h1758
+on h1759()
+    return 1759
+end h1759
+on h1760()
+    return 1760
+end h1760
+on h1761()
+    return 1761
+end h1761
+on h1762()
+    return 1762
+end h1762
+on h1763()
+    return 1763
+end h1763
+on h1764()
+    return 1764
+end h1764
+on h1765()
+    return 1765
+end h1765
+on h1766()
+    return 1766
+end h1766
+on h1767()
+    return 1767
+end h1767
+on h1768()
+    return 1768
+end h1768
+on h1769()
+    return 1769
+end h1769
+on h1770()
+    return 1770
+end h1770
+on h1771()
+    return 1771
+end h1771
+on h1772()
+    return 1772
+end h1772
+on h1773()
+    return 1773
+end h1773
+on h1774()
+    return 1774
+end h1774
+on h1775()
+    return 1775
+end h1775
+on h1776()
+    return 1776
+end h1776
+on h1777()
+    return 1777
+end h1777
+on h1778()
+    return 1778
+end h1778
+on h1779()
+    return 1779
+end h1779
+on h1780()
+    return 1780
+end h1780
+on h1781()
+    return 1781
+end h1781
+on h1782()
+    return 1782
+end h1782
+on h1783()
+    return 1783
+end h1783
+on h1784()
+    return 1784
+end h1784
+on h1785()
+    return 1785
+end h1785
+on h1786()
+    return 1786
+end h1786
+on h1787()
+    return 1787
+end h1787
+on h1788()
+    return 1788
+end h1788
+on h1789()
+    return 1789
+end h1789
+on h1790()
+    return 1790
+end h1790
+on h1791()
+    return 1791
+end h1791
+on h1792()
+    return 1792
+end h1792
+on h1793()
+    return 1793
+end h1793
+on h1794()
+    return 1794
+end h1794
+on h1795()
+    return 1795
+end h1795
+on h1796()
+    return 1796
+end h1796
+on h1797()
+    return 1797
+end h1797
+on h1798()
+    return 1798
+end h1798
+on h1799()
+    return 1799
+end h1799
+on h1800()
+    return 1800
+end h1800
+on h1801()
+    return 1801
+end h1801
+on h1802()
+    return 1802
+end h1802
+on h1803()
+    return 1803
+end h1803
+on h1804()
+    return 1804
+end h1804
+on h1805()
+    return 1805
+end h1805
+on h1806()
+    return 1806
+end h1806
+on h1807()
+    return 1807
+end h1807
+on h1808()
+    return 1808
+end h1808
+on h1809()
+    return 1809
+end h1809
+on h1810()
+    return 1810
+end h1810
+on h1811()
+    return 1811
+end h1811
+on h1812()
+    return 1812
+end h1812
+on h1813()
+    return 1813
+end h1813
+on h1814()
+    return 1814
+end h1814
+on h1815()
+    return 1815
+end h1815
+on h1816()
+    return 1816
+end h1816
+on h1817()
+    return 1817
+end h1817
+on h1818()
+    return 1818
+end h1818
+on h1819()
+    return 1819
+end h1819
+on h1820()
+    return 1820
+end h1820
+on h1821()
+    return 1821
+end h1821
+on h1822()
+    return 1822
+end h1822
+on h1823()
+    return 1823
+end h1823
+on h1824()
+    return 1824
+end h1824
+on h1825()
+    return 1825
+end h1825
+on h1826()
+    return 1826
+end h1826
+on h1827()
+    return 1827
+end h1827
+on h1828()
+    return 1828
+end h1828
+on h1829()
+    return 1829
+end h1829
+on h1830()
+    return 1830
+end h1830
+on h1831()
+    return 1831
+end h1831
+on h1832()
+    return 1832
+end h1832
+on h1833()
+    return 1833
+end h1833
+on h1834()
+    return 1834
+end h1834
+on h1835()
+    return 1835
+end h1835
+on h1836()
+    return 1836
+end h1836
+on h1837()
+    return 1837
+end h1837
+on h1838()
+    return 1838
+end h1838
+on h1839()
+    return 1839
+end h1839
+on h1840()
+    return 1840
+end h1840
+on h1841()
+    return 1841
+end h1841
+on h1842()
+    return 1842
+end h1842
+on h1843()
+    return 1843
+end h1843
+on h1844()
+    return 1844
+end h1844
+on h1845()
+    return 1845
+end h1845
+on h1846()
+    return 1846
+end h1846
+on h1847()
+    return 1847
+end h1847
+on h1848()
+    return 1848
+end h1848
+on h1849()
+    return 1849
+end h1849
+on h1850()
+    return 1850
+end h1850
+on h1851()
+    return 1851
+end h1851
+on h1852()
+    return 1852
+end h1852
+on h1853()
+    return 1853
+end h1853
+on h1854()
+    return 1854
+end h1854
+on h1855()
+    return 1855
+end h1855
+on h1856()
+    return 1856
+end h1856
+on h1857()
+    return 1857
+end h1857
+on h1858()
+    return 1858
+end h1858
+on h1859()
+    return 1859
+end h1859
+on h1860()
+    return 1860
+end h1860
+on h1861()
+    return 1861
+end h1861
+on h1862()
+    return 1862
+end h1862
+on h1863()
+    return 1863
+end h1863
+on h1864()
+    return 1864
+end h1864
+on h1865()
+    return 1865
+end h1865
+on h1866()
+    return 1866
+end h1866
+on h1867()
+    return 1867
+end h1867
+on h1868()
+    return 1868
+end h1868
+on h1869()
+    return 1869
+end h1869
+on h1870()
+    return 1870
+end h1870
+on h1871()
+    return 1871
+end h1871
+on h1872()
+    return 1872
+end h1872
+on h1873()
+    return 1873
+end h1873
+on h1874()
+    return 1874
+end h1874
+on h1875()
+    return 1875
+end h1875
+on h1876()
+    return 1876
+end h1876
+on h1877()
+    return 1877
+end h1877
+on h1878()
+    return 1878
+end h1878
+on h1879()
+    return 1879
+end h1879
+on h1880()
+    return 1880
+end h1880
+on h1881()
+    return 1881
+end h1881
+on h1882()
+    return 1882
+end h1882
+on h1883()
+    return 1883
+end h1883
+on h1884()
+    return 1884
+end h1884
+on h1885()
+    return 1885
+end h1885
+on h1886()
+    return 1886
+end h1886
+on h1887()
+    return 1887
+end h1887
+on h1888()
+    return 1888
+end h1888
+on h1889()
+    return 1889
+end h1889
+on h1890()
+    return 1890
+end h1890
+on h1891()
+    return 1891
+end h1891
+on h1892()
+    return 1892
+end h1892
+on h1893()
+    return 1893
+end h1893
+on h1894()
+    return 1894
+end h1894
+on h1895()
+    return 1895
+end h1895
+on h1896()
+    return 1896
+end h1896
+on h1897()
+    return 1897
+end h1897
+on h1898()
+    return 1898
+end h1898
+on h1899()
+    return 1899
+end h1899
+on h1900()
+    return 1900
+end h1900
+on h1901()
+    return 1901
+end h1901
+on h1902()
+    return 1902
+end h1902
+on h1903()
+    return 1903
+end h1903
+on h1904()
+    return 1904
+end h1904
+on h1905()
+    return 1905
+end h1905
+on h1906()
+    return 1906
+end h1906
+on h1907()
+    return 1907
+end h1907
+on h1908()
+    return 1908
+end h1908
+on h1909()
+    return 1909
+end h1909
+on h1910()
+    return 1910
+end h1910
+on h1911()
+    return 1911
+end h1911
+on h1912()
+    return 1912
+end h1912
+on h1913()
+    return 1913
+end h1913
+on h1914()
+    return 1914
+end h1914
+on h1915()
+    return 1915
+end h1915
+on h1916()
+    return 1916
+end h1916
+on h1917()
+    return 1917
+end h1917
+on h1918()
+    return 1918
+end h1918
+on h1919()
+    return 1919
+end h1919
+on h1920()
+    return 1920
+end h1920
+on h1921()
+    return 1921
+end h1921
+on h1922()
+    return 1922
+end h1922
+on h1923()
+    return 1923
+end h1923
+on h1924()
+    return 1924
+end h1924
+on h1925()
+    return 1925
+end h1925
+on h1926()
+    return 1926
+end h1926
+on h1927()
+    return 1927
+end h1927
+on h1928()
+    return 1928
+end h1928
+on h1929()
+    return 1929
+end h1929
+on h1930()
+    return 1930
+end h1930
+on h1931()
+    return 1931
+end h1931
+on h1932()
+    return 1932
+end h1932
+on h1933()
+    return 1933
+end h1933
+on h1934()
+    return 1934
+end h1934
+on h1935()
+    return 1935
+end h1935
+on h1936()
+    return 1936
+end h1936
+on h1937()
+    return 1937
+end h1937
+on h1938()
+    return 1938
+end h1938
+on h1939()
+    return 1939
+end h1939
+on h1940()
+    return 1940
+end h1940
+on h1941()
+    return 1941
+end h1941
+on h1942()
+    return 1942
+end h1942
+on h1943()
+    return 1943
+end h1943
+on h1944()
+    return 1944
+end h1944
+on h1945()
+    return 1945
+end h1945
+on h1946()
+    return 1946
+end h1946
+on h1947()
+    return 1947
+end h1947
+on h1948()
+    return 1948
+end h1948
+on h1949()
+    return 1949
+end h1949
+on h1950()
+    return 1950
+end h1950
+on h1951()
+    return 1951
+end h1951
+on h1952()
+    return 1952
+end h1952
+on h1953()
+    return 1953
+end h1953
+on h1954()
+    return 1954
+end h1954
+on h1955()
+    return 1955
+end h1955
+on h1956()
+    return 1956
+end h1956
+on h1957()
+    return 1957
+end h1957
+on h1958()
+    return 1958
+end h1958
+on h1959()
+    return 1959
+end h1959
+on h1960()
+    return 1960
+end h1960
+on h1961()
+    return 1961
+end h1961
+on h1962()
+    return 1962
+end h1962
+on h1963()
+    return 1963
+end h1963
+on h1964()
+    return 1964
+end h1964
+on h1965()
+    return 1965
+end h1965
+on h1966()
+    return 1966
+end h1966
+on h1967()
+    return 1967
+end h1967
+on h1968()
+    return 1968
+end h1968
+on h1969()
+    return 1969
+end h1969
+on h1970()
+    return 1970
+end h1970
+on h1971()
+    return 1971
+end h1971
+on h1972()
+    return 1972
+end h1972
+on h1973()
+    return 1973
+end h1973
+on h1974()
+    return 1974
+end h1974
+on h1975()
+    return 1975
+end h1975
+on h1976()
+    return 1976
+end h1976
+on h1977()
+    return 1977
+end h1977
+on h1978()
+    return 1978
+end h1978
+on h1979()
+    return 1979
+end h1979
+on h1980()
+    return 1980
+end h1980
+on h1981()
+    return 1981
+end h1981
+on h1982()
+    return 1982
+end h1982
+on h1983()
+    return 1983
+end h1983
+on h1984()
+    return 1984
+end h1984
+on h1985()
+    return 1985
+end h1985
+on h1986()
+    return 1986
+end h1986
+on h1987()
+    return 1987
+end h1987
+on h1988()
+    return 1988
+end h1988
+on h1989()
+    return 1989
+end h1989
+on h1990()
+    return 1990
+end h1990
+on h1991()
+    return 1991
+end h1991
+on h1992()
+    return 1992
+end h1992
+on h1993()
+    return 1993
+end h1993
+on h1994()
+    return 1994
+end h1994
+on h1995()
+    return 1995
+end h1995
+on h1996()
+    return 1996
+end h1996
+on h1997()
+    return 1997
+end h1997
+on h1998()
+    return 1998
+end h1998
+on h1999()
+    return 1999
+end h1999
+h1999()

@@ -1,0 +1,1 @@
+text 3 thru 99 of "abc"

@@ -1,0 +1,3 @@
+set x to 1
+set y to 2
+x + y

@@ -1,0 +1,3 @@
+on run argv
+    count of argv
+end run

@@ -1,0 +1,3 @@
+tell application "Spotify"
+    playpause
+end tell

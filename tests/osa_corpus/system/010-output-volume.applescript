@@ -1,0 +1,1 @@
+set volume output volume 50

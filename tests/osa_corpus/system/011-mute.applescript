@@ -1,0 +1,1 @@
+set volume with output muted

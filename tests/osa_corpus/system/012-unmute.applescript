@@ -1,0 +1,1 @@
+set volume without output muted

@@ -1,0 +1,1 @@
+set volume output volume (64 / 127 * 100)

@@ -1,0 +1,1 @@
+output muted of (get volume settings)

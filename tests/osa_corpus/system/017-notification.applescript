@@ -1,0 +1,1 @@
+display notification "MIDI: " & 64

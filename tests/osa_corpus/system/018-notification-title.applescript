@@ -1,0 +1,1 @@
+display notification "Body" with title "T" subtitle "S"

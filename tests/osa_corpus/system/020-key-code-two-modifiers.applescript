@@ -1,0 +1,1 @@
+tell application "System Events" to key code 53 using {command down, option down}

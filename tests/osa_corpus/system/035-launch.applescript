@@ -1,0 +1,1 @@
+launch application "TextEdit"

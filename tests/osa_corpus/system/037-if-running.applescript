@@ -1,0 +1,2 @@
+if application "Spotify" is running then tell application "Spotify" to playpause
+return

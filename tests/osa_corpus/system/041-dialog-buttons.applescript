@@ -1,0 +1,1 @@
+button returned of (display dialog "Go?" buttons {"No", "Yes"} default button "Yes")

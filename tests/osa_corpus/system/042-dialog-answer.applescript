@@ -1,0 +1,1 @@
+text returned of (display dialog "Name?" default answer "Bob")

@@ -1,0 +1,2 @@
+display alert "Done" message "All good"
+return

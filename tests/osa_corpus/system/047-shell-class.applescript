@@ -1,0 +1,2 @@
+set r to do shell script "echo hi"
+return class of r

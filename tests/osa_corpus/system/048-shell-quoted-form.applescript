@@ -1,0 +1,2 @@
+do shell script "ls " & quoted form of "/tmp/My Dir"
+return

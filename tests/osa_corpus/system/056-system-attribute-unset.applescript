@@ -1,0 +1,1 @@
+(system attribute "KORVANE_SURELY_UNSET") is ""

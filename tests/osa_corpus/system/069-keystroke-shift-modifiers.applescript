@@ -1,0 +1,1 @@
+tell application "System Events" to keystroke "z" using {command down, shift down}

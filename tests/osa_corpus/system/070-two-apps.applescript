@@ -1,0 +1,2 @@
+tell application "Spotify" to pause
+tell application "Music" to play

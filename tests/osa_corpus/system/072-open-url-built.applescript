@@ -1,0 +1,2 @@
+set q to "midi"
+open location "https://duckduckgo.com/?q=" & q

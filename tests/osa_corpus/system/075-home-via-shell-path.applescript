@@ -1,0 +1,2 @@
+set p to POSIX path of (path to home folder)
+p ends with "/"

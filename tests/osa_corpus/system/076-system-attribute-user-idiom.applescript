@@ -1,0 +1,2 @@
+set h to system attribute "HOME"
+h & "/Music"

@@ -1,0 +1,4 @@
+on showValue(v)
+    display notification "Value " & v
+end showValue
+showValue(42)

@@ -1,0 +1,3 @@
+using terms from application "Music"
+    tell application "Music" to playpause
+end using terms from

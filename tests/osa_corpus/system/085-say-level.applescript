@@ -1,0 +1,2 @@
+set midi_value to 64
+say "Level " & midi_value

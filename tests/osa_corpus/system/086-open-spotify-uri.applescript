@@ -1,0 +1,1 @@
+open location "spotify:track:123"

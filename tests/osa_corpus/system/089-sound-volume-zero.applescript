@@ -1,0 +1,1 @@
+tell application "Spotify" to set sound volume to 0

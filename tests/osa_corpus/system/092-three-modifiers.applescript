@@ -1,0 +1,1 @@
+tell application "System Events" to keystroke "s" using {command down, shift down, option down}

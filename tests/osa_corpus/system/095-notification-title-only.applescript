@@ -1,0 +1,1 @@
+display notification "Scene 2" with title "Lights"

@@ -1,0 +1,2 @@
+display dialog "Hello" with title "Korvane" with icon note
+return

@@ -1,0 +1,1 @@
+button returned of (display alert "Reset?" buttons {"No", "Yes"})

@@ -1,0 +1,2 @@
+launch application "Music"
+tell application "Music" to activate

@@ -1,0 +1,2 @@
+quit application "Music"
+quit application "Spotify"

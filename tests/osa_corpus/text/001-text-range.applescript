@@ -1,0 +1,1 @@
+text 2 thru 4 of "hello"

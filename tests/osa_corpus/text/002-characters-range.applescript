@@ -1,0 +1,1 @@
+characters 1 thru 3 of "hello"

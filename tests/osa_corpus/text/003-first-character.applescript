@@ -1,0 +1,1 @@
+character 1 of "hello"

@@ -1,0 +1,1 @@
+last character of "hello"

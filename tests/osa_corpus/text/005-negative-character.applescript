@@ -1,0 +1,1 @@
+character -2 of "hello"

@@ -1,0 +1,1 @@
+word 2 of "the quick brown fox"

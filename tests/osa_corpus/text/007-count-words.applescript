@@ -1,0 +1,1 @@
+count words of "the quick brown fox"

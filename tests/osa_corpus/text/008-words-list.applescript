@@ -1,0 +1,1 @@
+words of "one two three"

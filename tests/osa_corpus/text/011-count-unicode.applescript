@@ -1,0 +1,1 @@
+count characters of "héllo"

@@ -1,0 +1,1 @@
+offset of "z" in "hello"

@@ -1,0 +1,1 @@
+"hello" ends with "lo"

@@ -1,0 +1,1 @@
+"ell" is in "hello"

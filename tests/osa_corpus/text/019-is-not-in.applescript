@@ -1,0 +1,1 @@
+"abc" is not in "xyz"

@@ -1,0 +1,1 @@
+quote & "hi" & quote

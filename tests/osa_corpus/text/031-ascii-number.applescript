@@ -1,0 +1,1 @@
+ASCII number "a"

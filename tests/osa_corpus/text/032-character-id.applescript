@@ -1,0 +1,1 @@
+character id 9731

@@ -1,0 +1,1 @@
+text -3 thru -1 of "hello"

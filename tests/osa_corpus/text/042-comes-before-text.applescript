@@ -1,0 +1,1 @@
+"apple" comes before "banana"

@@ -1,0 +1,1 @@
+characters of "ab"

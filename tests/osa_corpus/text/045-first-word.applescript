@@ -1,0 +1,1 @@
+first word of "alpha beta"

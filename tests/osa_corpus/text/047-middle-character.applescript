@@ -1,0 +1,1 @@
+middle character of "abc"

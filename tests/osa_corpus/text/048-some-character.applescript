@@ -1,0 +1,1 @@
+some character of "aaa"

@@ -1,0 +1,1 @@
+not ("abc" contains "d")

@@ -1,0 +1,1 @@
+"abc" does not contain "d"

@@ -1,0 +1,1 @@
+count paragraphs of ("a" & linefeed & "b" & linefeed & "c")

@@ -1,0 +1,1 @@
+paragraph 2 of ("first" & return & "second")

@@ -1,0 +1,1 @@
+paragraphs of ("one" & linefeed & "two")

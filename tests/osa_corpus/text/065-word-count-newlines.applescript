@@ -1,0 +1,1 @@
+count words of ("one" & return & "two three")

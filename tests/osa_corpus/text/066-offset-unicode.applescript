@@ -1,0 +1,1 @@
+offset of "é" in "café"

@@ -1,0 +1,1 @@
+item 2 of "xyz"

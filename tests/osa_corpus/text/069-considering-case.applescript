@@ -1,0 +1,3 @@
+considering case
+    return "ABC" = "abc"
+end considering

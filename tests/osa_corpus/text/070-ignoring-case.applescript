@@ -1,0 +1,3 @@
+ignoring case
+    return "ABC" = "abc"
+end ignoring

@@ -1,0 +1,4 @@
+considering case
+    set r to "Hello" contains "hello"
+end considering
+r

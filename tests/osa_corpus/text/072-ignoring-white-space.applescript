@@ -1,0 +1,4 @@
+ignoring white space
+    set r to "a b" = "ab"
+end ignoring
+r

@@ -1,0 +1,3 @@
+set s to "line one
+line two"
+count paragraphs of s

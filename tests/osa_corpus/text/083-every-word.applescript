@@ -1,0 +1,1 @@
+every word of "a b"

@@ -1,0 +1,1 @@
+"a" is less than "b"

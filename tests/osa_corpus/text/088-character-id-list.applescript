@@ -1,0 +1,1 @@
+character id {72, 105}

@@ -1,0 +1,1 @@
+(ASCII character 10) = linefeed

@@ -1,0 +1,1 @@
+return = (ASCII character 13)

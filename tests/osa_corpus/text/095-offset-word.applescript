@@ -1,0 +1,1 @@
+offset of "world" in "hello world"

@@ -1,0 +1,1 @@
+ASCII character ((ASCII number "a") - 32)

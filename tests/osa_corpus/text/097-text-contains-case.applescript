@@ -1,0 +1,1 @@
+"MIDI Fader" contains "fader"

@@ -1,0 +1,4 @@
+considering numeric strings
+    set r to "10" > "9"
+end considering
+r

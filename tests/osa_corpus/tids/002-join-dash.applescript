@@ -1,0 +1,2 @@
+set text item delimiters to "-"
+return {"a", "b", "c"} as text

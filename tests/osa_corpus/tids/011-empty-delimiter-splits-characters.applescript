@@ -1,0 +1,2 @@
+set AppleScript's text item delimiters to ""
+text items of "abc"

@@ -1,0 +1,1 @@
+tell application "Mail" to get count of messages of inbox

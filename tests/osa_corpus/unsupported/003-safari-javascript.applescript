@@ -1,0 +1,1 @@
+tell application "Safari" to do JavaScript "1+1" in document 1

@@ -1,0 +1,1 @@
+tell application "Keynote" to show next

@@ -1,0 +1,1 @@
+tell application "Photos" to get name of every album

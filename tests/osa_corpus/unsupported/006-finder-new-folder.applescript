@@ -1,0 +1,1 @@
+tell application "Finder" to make new folder at desktop

@@ -1,0 +1,1 @@
+tell application "Messages" to send "hi" to buddy "x"

@@ -1,0 +1,1 @@
+tell application "Calendar" to get name of every calendar

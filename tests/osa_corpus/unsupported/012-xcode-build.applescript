@@ -1,0 +1,1 @@
+tell application "Xcode" to build workspace document 1

@@ -1,0 +1,1 @@
+tell application "Safari" to make new document with properties {URL:"https://example.com"}

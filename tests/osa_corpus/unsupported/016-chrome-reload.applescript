@@ -1,0 +1,1 @@
+tell application "Google Chrome" to reload active tab of front window

@@ -1,0 +1,1 @@
+tell application "QuickTime Player" to new audio recording

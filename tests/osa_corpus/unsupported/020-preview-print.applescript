@@ -1,0 +1,1 @@
+tell application "Preview" to print document 1

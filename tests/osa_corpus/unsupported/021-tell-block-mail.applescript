@@ -1,0 +1,4 @@
+tell application "Mail"
+    set n to count of accounts
+end tell
+n

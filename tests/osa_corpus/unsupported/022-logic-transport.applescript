@@ -1,0 +1,1 @@
+tell application "Logic Pro X" to get name of every track

@@ -1,0 +1,5 @@
+try
+    tell application "Mail" to check for new mail
+on error m number n
+    return "caught"
+end try

@@ -1,0 +1,1 @@
+tell application "Safari" to get URL of current tab of window 1

@@ -1,0 +1,1 @@
+tell application "Mail" to make new outgoing message with properties {subject:"x"}

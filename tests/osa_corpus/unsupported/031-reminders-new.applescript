@@ -1,0 +1,1 @@
+tell application "Reminders" to make new reminder with properties {name:"x"}

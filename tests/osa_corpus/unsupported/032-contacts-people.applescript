@@ -1,0 +1,1 @@
+tell application "Contacts" to get name of every person

@@ -1,0 +1,307 @@
+#include "evaluator.h"
+
+#include "action_error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int percent(double n) { return static_cast<int>(std::clamp(std::nearbyint(n), 0.0, 100.0)); }
+
+bool is_media_command(const std::string &name)
+{
+    return name == "playpause" || name == "play" || name == "pause" || name == "stop" || name == "next track"
+        || name == "previous track";
+}
+
+// `path to` names the folders in several ways; Actions knows one name for each.
+std::string folder_name(const std::string &spoken)
+{
+    static const char *const kNames[][2] = {
+        {"home folder", "home folder"}, {"home", "home folder"}, {"desktop", "desktop"},
+        {"desktop folder", "desktop"}, {"documents folder", "documents folder"}, {"documents", "documents folder"},
+        {"downloads folder", "downloads folder"}, {"downloads", "downloads folder"},
+        {"music folder", "music folder"}, {"music", "music folder"}, {"pictures folder", "pictures folder"},
+        {"pictures", "pictures folder"}, {"movies folder", "movies folder"}, {"movies", "movies folder"},
+        {"temporary items", "temporary items"}, {"temporary items folder", "temporary items"},
+        {"applications folder", "applications folder"}, {"applications", "applications folder"},
+    };
+    for (const auto &n : kNames)
+        if (spoken == n[0])
+            return n[1];
+    return spoken;
+}
+
+std::vector<std::string> texts_of(const Value &v)
+{
+    std::vector<std::string> out;
+    for (const Value &item : v.to_list())
+        out.push_back(item.to_text());
+    return out;
+}
+
+} // namespace
+
+std::string Evaluator::current_target() const
+{
+    if (targets_.empty() || targets_.back().type() != Value::Type::Application)
+        return "";
+    return targets_.back().string_value();
+}
+
+void Evaluator::unsupported_term(const std::string &term) const
+{
+    const std::string app = current_target();
+    throw ActionError("“" + term + "”" + (app.empty() ? "" : " of application \"" + app + "\"")
+                          + " is not supported on this system.",
+                      -1708);
+}
+
+Value Evaluator::app_property(const std::string &app, const std::string &name)
+{
+    if (name == "running")
+        return Value::boolean(actions_.is_running(app));
+    if (name == "name")
+        return Value::text(app);
+    if (name == "player state")
+        return Value::constant(actions_.player_state(app));
+    if (name == "sound volume")
+        return Value::integer(actions_.sound_volume(app));
+    throw ActionError("“" + name + "” of application \"" + app + "\" is not supported on this system.", -1708);
+}
+
+std::vector<std::string> Evaluator::held_modifiers(const Node &command)
+{
+    const Node *using_node = command.find("using");
+    if (!using_node)
+        return {};
+    const Value v = evaluate(*using_node);
+    return at(*using_node, [&]() {
+        std::vector<std::string> names;
+        for (const Value &item : v.to_list()) {
+            if (item.type() != Value::Type::Constant)
+                throw ActionError("Can’t make " + item.source() + " into type constant.", -1700);
+            names.push_back(item.string_value());
+        }
+        return names;
+    });
+}
+
+Value Evaluator::desktop_command(const Node &node, bool &handled)
+{
+    handled = true;
+    const std::string &name = node.text;
+    const bool has_direct = !node.children.empty() && node.children.front().label.empty();
+    if (name == "delay") {
+        actions_.delay(has_direct ? std::max(0.0, direct(node).to_number()) : 0);
+        return Value();
+    }
+    if (name == "beep") {
+        actions_.beep(has_direct ? static_cast<int>(std::clamp(direct(node).to_integer(), 0LL, 100LL)) : 1);
+        return Value();
+    }
+    if (name == "say") {
+        actions_.say(direct(node).to_text());
+        return Value();
+    }
+    if (name == "display notification") {
+        const std::string text = has_direct ? direct(node).to_text() : "";
+        actions_.notify(text, labeled_text(node, "title"), labeled_text(node, "subtitle"));
+        return Value();
+    }
+    if (name == "do shell script")
+        return Value::text(actions_.shell(direct(node).to_text()));
+    if (name == "open location") {
+        actions_.open_location(direct(node).to_text());
+        return Value();
+    }
+    if (name == "set volume") {
+        for (const Node &parameter : node.children) {
+            const Value v = evaluate(parameter);
+            if (parameter.label == "output volume")
+                actions_.set_output_volume(at(parameter, [&]() { return percent(v.to_number()); }));
+            else if (parameter.label == "output muted")
+                actions_.set_output_muted(at(parameter, [&]() { return v.to_boolean(); }));
+            else if (parameter.label.empty())
+                actions_.set_output_volume(at(parameter, [&]() { return percent(v.to_number() * 100 / 7); }));
+            else
+                throw ActionError("“set volume " + parameter.label + "” is not supported on this system.", -1708);
+        }
+        return Value();
+    }
+    if (name == "volume settings") {
+        const auto settings = actions_.volume_settings();
+        return Value::record({{"output volume", Value::integer(settings.first)},
+                              {"output muted", Value::boolean(settings.second)}});
+    }
+    if (name == "system attribute") {
+        if (!has_direct)
+            throw ActionError("“system attribute” without a name is not supported on this system.", -1708);
+        const Value v = direct(node);
+        if (v.is_number())
+            throw ActionError("“system attribute” with a Gestalt selector is not supported on this system.", -1708);
+        return Value::text(actions_.system_attribute(v.to_text()));
+    }
+    if (name == "path to") {
+        const Node &folder = node.children.front();
+        if (folder.kind != Node::Kind::String)
+            throw ActionError("“path to” an application or script is not supported on this system.", -1708);
+        return Value::file(actions_.path_to(folder_name(folder.text)));
+    }
+    if (name == "clipboard")
+        return Value::text(actions_.clipboard());
+    if (name == "set the clipboard to") {
+        actions_.set_clipboard(direct(node).to_text(first_delimiter()));
+        return Value();
+    }
+    if (name == "display dialog")
+        return display_dialog(node);
+    if (name == "display alert")
+        return display_alert(node);
+    if (name == "choose from list")
+        return choose_from_list(node);
+    if (is_media_command(name) || name == "activate" || name == "quit" || name == "launch" || name == "reopen"
+        || name == "empty trash" || name == "key code" || name == "keystroke" || name == "set sound volume"
+        || name == "sound volume")
+        return app_command(node);
+    handled = false;
+    return Value();
+}
+
+Value Evaluator::app_command(const Node &node)
+{
+    const std::string &name = node.text;
+    if (name == "activate" || name == "quit" || name == "launch" || name == "reopen") {
+        std::string app;
+        if (!node.children.empty() && node.children.front().label.empty()) {
+            const Value target = evaluate(node.children.front());
+            if (target.type() != Value::Type::Application)
+                throw ActionError("Can’t make " + target.source() + " into type application.", -1700);
+            app = target.string_value();
+        } else {
+            app = current_target();
+        }
+        if (app.empty())
+            return Value();
+        if (name == "quit")
+            actions_.quit(app);
+        else if (name == "launch")
+            actions_.launch(app);
+        else
+            actions_.activate(app);
+        return Value();
+    }
+    const std::string app = current_target();
+    if (app.empty())
+        throw ActionError("script doesn’t understand the “" + name + "” message.", -1708);
+    const std::string lowered = fold_case(app);
+    if (name == "empty trash" || name == "key code" || name == "keystroke") {
+        const bool understood = name == "empty trash" ? lowered == "finder" : lowered == "system events";
+        if (!understood)
+            throw ActionError(app + " got an error: " + app + " doesn’t understand the “" + name + "” message.", -1708);
+    }
+    if (name == "empty trash") {
+        actions_.empty_trash();
+    } else if (name == "key code") {
+        const Value codes = direct(node);
+        const std::vector<std::string> held = held_modifiers(node);
+        for (const Value &code : codes.to_list())
+            actions_.key_code(static_cast<int>(code.to_integer()), held);
+    } else if (name == "keystroke") {
+        const std::string text = direct(node).to_text();
+        const std::vector<std::string> held = held_modifiers(node);
+        actions_.keystroke(text, held);
+    } else if (name == "set sound volume") {
+        actions_.set_sound_volume(app, percent(direct(node).to_number()));
+    } else if (name == "sound volume") {
+        return Value::integer(actions_.sound_volume(app));
+    } else {
+        actions_.media(app, name);
+    }
+    return Value();
+}
+
+Value Evaluator::display_dialog(const Node &node)
+{
+    DialogRequest request;
+    request.text = direct(node).to_text();
+    request.title = labeled_text(node, "title");
+    const auto button_name = [&](const char *label) -> std::string {
+        const Node *child = node.find(label);
+        if (!child)
+            return "";
+        const Value v = evaluate(*child);
+        if (v.is_number()) {
+            const long long i = v.to_integer();
+            if (i < 1 || i > static_cast<long long>(request.buttons.size()))
+                throw ActionError("Can’t get button " + std::to_string(i) + ".", -1728);
+            return request.buttons[static_cast<std::size_t>(i - 1)];
+        }
+        return v.to_text();
+    };
+    if (const Node *buttons = node.find("buttons"))
+        request.buttons = texts_of(evaluate(*buttons));
+    request.default_button = button_name("default button");
+    request.cancel_button = button_name("cancel button");
+    if (const Node *answer = node.find("default answer")) {
+        request.wants_answer = true;
+        request.default_answer = evaluate(*answer).to_text();
+    }
+    if (const Node *hidden = node.find("hidden answer"))
+        request.hidden_answer = evaluate(*hidden).to_boolean();
+    if (const Node *icon = node.find("icon")) {
+        const Value v = evaluate(*icon);
+        static const char *const kIcons[] = {"stop", "note", "caution"};
+        request.icon = v.is_number() ? kIcons[std::clamp(v.to_integer(), 0LL, 2LL)] : v.to_text();
+    }
+    if (const Node *give_up = node.find("giving up after"))
+        request.giving_up_after = std::max(0.0, evaluate(*give_up).to_number());
+    const DialogReply reply = actions_.display_dialog(request);
+    Value::Fields fields{{"button returned", Value::text(reply.button)}};
+    if (request.wants_answer)
+        fields.emplace_back("text returned", Value::text(reply.text));
+    if (request.giving_up_after > 0)
+        fields.emplace_back("gave up", Value::boolean(reply.gave_up));
+    return Value::record(std::move(fields));
+}
+
+Value Evaluator::display_alert(const Node &node)
+{
+    // `display alert "x" as critical` reads as a coercion; the kind only changes the icon.
+    const auto unwrap = [](const Node *n) {
+        while (n && n->kind == Node::Kind::Coerce
+               && (n->text == "critical" || n->text == "informational" || n->text == "warning"))
+            n = &n->children.front();
+        return n;
+    };
+    const Node *text_node = unwrap(&node.children.front());
+    const std::string text = evaluate(*text_node).to_text();
+    const Node *message_node = unwrap(node.find("message"));
+    const std::string message = message_node ? evaluate(*message_node).to_text() : "";
+    std::vector<std::string> buttons;
+    if (const Node *b = node.find("buttons"))
+        buttons = texts_of(evaluate(*b));
+    const DialogReply reply = actions_.display_alert(text, message, buttons);
+    Value::Fields fields{{"button returned", Value::text(reply.button)}};
+    if (node.find("giving up after"))
+        fields.emplace_back("gave up", Value::boolean(reply.gave_up));
+    return Value::record(std::move(fields));
+}
+
+Value Evaluator::choose_from_list(const Node &node)
+{
+    const std::vector<std::string> items = texts_of(direct(node));
+    std::vector<std::string> selected;
+    if (const Node *d = node.find("default items"))
+        selected = texts_of(evaluate(*d));
+    const Node *multiple = node.find("multiple selections allowed");
+    const bool many = multiple && evaluate(*multiple).to_boolean();
+    const std::vector<std::string> chosen = actions_.choose_from_list(items, labeled_text(node, "prompt"), selected, many);
+    if (chosen.empty())
+        return Value::boolean(false);
+    Value::Items out;
+    for (const std::string &c : chosen)
+        out.push_back(Value::text(c));
+    return Value::list(std::move(out));
+}

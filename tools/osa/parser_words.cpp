@@ -1,0 +1,216 @@
+#include "parser.h"
+
+#include "script_error.h"
+
+#include <cmath>
+
+namespace {
+
+struct TextConstant {
+    const char *word;
+    const char *text;
+};
+const TextConstant kTextConstants[] = {
+    {"tab", "\t"}, {"linefeed", "\n"}, {"space", " "}, {"quote", "\""}, {"return", "\r"},
+};
+
+struct NumberConstant {
+    const char *word;
+    double value;
+};
+const NumberConstant kNumberConstants[] = {
+    {"pi", 3.14159265358979}, {"minutes", 60}, {"hours", 3600}, {"days", 86400}, {"weeks", 604800},
+};
+
+// Words that stand for themselves: months, weekdays, class names and a few enumerations.
+const char *const kConstants[] = {
+    "january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
+    "november", "december", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday",
+    "integer", "real", "number", "list", "record", "boolean", "date", "class", "constant", "string",
+    "yes", "no", "ask", "playing", "paused", "stopped", "alias", "stop", "note", "caution",
+    "critical", "informational", "warning",
+};
+
+} // namespace
+
+Node Parser::parse_word(bool allow_of)
+{
+    const std::size_t start = peek().start;
+    if (peek().piped) {
+        Node node = make(Node::Kind::Variable, start);
+        node.raw = peek().raw;
+        node.text = take().text;
+        close(node);
+        if (allow_of && at_word("of")) {
+            Node property = make(Node::Kind::Property, start);
+            property.text = node.text;
+            return parse_container(std::move(property));
+        }
+        return node;
+    }
+    if (at_word("the") && peek(1).kind == Token::Kind::Word) {
+        while (at_word("the") && peek(1).kind == Token::Kind::Word)
+            take();
+        Node node = parse_word(allow_of);
+        node.start = start;
+        return node;
+    }
+    if (at_word("true") || at_word("false")) {
+        Node node = make(Node::Kind::Boolean, start);
+        node.number = at_word("true") ? 1 : 0;
+        take();
+        close(node);
+        return node;
+    }
+    if (at_word("application") || at_word("app")) {
+        take();
+        Node node = make(Node::Kind::Application, start);
+        node.children.push_back(parse_unary());
+        close(node);
+        if (at_words({"is", "running"}) || at_words({"is", "not", "running"}) || at_words({"isn't", "running"})) {
+            const bool negated = !at_word("running", 1);
+            while (!at_word("running"))
+                take();
+            take();
+            Node property = make(Node::Kind::Property, start);
+            property.text = "running";
+            node.label = "of";
+            property.children.push_back(std::move(node));
+            close(property);
+            if (!negated)
+                return property;
+            Node inverted = make(Node::Kind::Unary, start);
+            inverted.text = "not";
+            inverted.children.push_back(std::move(property));
+            close(inverted);
+            return inverted;
+        }
+        return node;
+    }
+    if (at_word("result")) {
+        take();
+        Node node = make(Node::Kind::Result, start);
+        close(node);
+        return node;
+    }
+    if (at_word("me") || at_word("it") || at_word("applescript") || at_words({"current", "application"})) {
+        Node node = make(Node::Kind::Me, start);
+        node.text = take().text;
+        if (node.text == "current")
+            node.text = take().text;
+        close(node);
+        return node;
+    }
+    if (at_word("my") || at_word("its")) {
+        const bool mine = take().text == "my";
+        Node owner = make(Node::Kind::Me, start);
+        owner.text = mine ? "me" : "it";
+        if (peek().kind == Token::Kind::Word && at_symbol("(", 1)) {
+            Node call = parse_word(false);
+            call.start = start;
+            return call;
+        }
+        enter(start);
+        Node node = parse_postfix(false);
+        leave();
+        if (node.kind == Node::Kind::Variable)
+            node.kind = Node::Kind::Property;
+        if (node.kind != Node::Kind::Property && node.kind != Node::Kind::Element)
+            return node;
+        owner.label = "of";
+        node.children.push_back(std::move(owner));
+        node.start = start;
+        return node;
+    }
+    if (at_words({"missing", "value"})) {
+        take();
+        take();
+        Node node = make(Node::Kind::Constant, start);
+        node.text = "missing value";
+        close(node);
+        return node;
+    }
+    for (const char *modifier : {"command", "control", "option", "shift"}) {
+        if (match_words({modifier, "down"})) {
+            Node node = make(Node::Kind::Constant, start);
+            node.text = std::string(modifier) + " down";
+            close(node);
+            return node;
+        }
+    }
+    if (const std::size_t words = property_words()) {
+        std::string name;
+        for (std::size_t i = 0; i < words; ++i)
+            name += (i ? " " : "") + peek(i).text;
+        return parse_property(name, start, words);
+    }
+    if (at_command())
+        return parse_command();
+    if (at_element())
+        return parse_element(allow_of);
+    // A word followed by `of` names a property: `name of r`, `length of s`, `class of x`.
+    if (allow_of && (at_word("of", 1) || (at_word("in", 1) && at_word("number"))) && peek().kind == Token::Kind::Word
+        && (at_name() || at_word("text") || at_word("contents") || at_word("item") || at_word("count")
+            || at_word("result"))) {
+        return parse_property(peek().text, start, 1);
+    }
+    for (const TextConstant &c : kTextConstants) {
+        if (at_word(c.word)) {
+            take();
+            Node node = make(Node::Kind::String, start);
+            node.text = c.text;
+            close(node);
+            return node;
+        }
+    }
+    for (const NumberConstant &c : kNumberConstants) {
+        if (at_word(c.word)) {
+            take();
+            Node node = make(Node::Kind::Number, start);
+            node.number = c.value;
+            node.integer = std::nearbyint(c.value) == c.value;
+            close(node);
+            return node;
+        }
+    }
+    for (const char *const &c : kConstants) {
+        if (at_word(c)) {
+            take();
+            Node node = make(Node::Kind::Constant, start);
+            node.text = c == std::string("string") ? "text" : c;
+            if (&c - kConstants < 19)  // months and weekdays are written capitalised
+                node.text[0] = static_cast<char>(node.text[0] - 'a' + 'A');
+            close(node);
+            return node;
+        }
+    }
+    if (at_word("text") || at_word("unicode")) {
+        Node node = parse_class_name();
+        node.start = start;
+        return node;
+    }
+    if (!at_name())
+        fail_expected("expression");
+    const Token &name = take();
+    if (at_symbol("(")) {
+        Node call = make(Node::Kind::Call, start);
+        call.text = name.text;
+        call.raw = name.raw;
+        take();
+        while (!at_symbol(")")) {
+            call.children.push_back(parse_expression());
+            if (at_symbol(","))
+                take();
+            else if (!at_symbol(")"))
+                fail_expected("“,” or “)”");
+        }
+        take();
+        close(call);
+        return call;
+    }
+    Node node = make(Node::Kind::Variable, start);
+    node.text = name.text;
+    node.raw = name.raw;
+    close(node);
+    return node;
+}

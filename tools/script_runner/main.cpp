@@ -1,0 +1,204 @@
+// The warm script runner: started once by the program, it forks a child per script that
+// runs the script with the osascript stand-in's own entry point, so that no trigger
+// pays for loading a program. It keeps no state a script could change: every child
+// starts from the same untouched copy.
+#include "osa_commands.h"
+#include "utils/warm_runner_protocol.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using warm_runner::Reply;
+using warm_runner::Request;
+
+bool read_fully(int fd, void *buffer, std::size_t size)
+{
+    auto *bytes = static_cast<char *>(buffer);
+    while (size > 0) {
+        const ssize_t count = ::read(fd, bytes, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+void send_reply(int socket, std::uint64_t id, std::int32_t kind, std::int32_t value)
+{
+    const Reply reply{id, kind, value};
+    const auto *bytes = reinterpret_cast<const char *>(&reply);
+    std::size_t left = sizeof reply;
+    while (left > 0) {
+        const ssize_t count = ::write(socket, bytes, left);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return;
+        bytes += count;
+        left -= static_cast<std::size_t>(count);
+    }
+}
+
+// Reads the header and the two pipes sent with it. False at end of stream or on a
+// malformed request, after which the program is gone or confused: the runner ends.
+bool read_header(int socket, Request &request, int fds[2])
+{
+    fds[0] = fds[1] = -1;
+    char control[CMSG_SPACE(2 * sizeof(int))];
+    auto *bytes = reinterpret_cast<char *>(&request);
+    std::size_t got = 0;
+    while (got < sizeof request) {
+        iovec part{bytes + got, sizeof request - got};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t count = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS
+                && header->cmsg_len == CMSG_LEN(2 * sizeof(int)))
+                std::memcpy(fds, CMSG_DATA(header), 2 * sizeof(int));
+        }
+        got += static_cast<std::size_t>(count);
+    }
+    return fds[0] >= 0 && fds[1] >= 0 && request.payload_bytes <= warm_runner::MAX_PAYLOAD;
+}
+
+bool read_arguments(int socket, const Request &request, std::vector<std::string> &arguments)
+{
+    std::string payload(request.payload_bytes, '\0');
+    if (!read_fully(socket, payload.data(), payload.size()))
+        return false;
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < request.argument_count; ++i) {
+        std::uint32_t length = 0;
+        if (at + sizeof length > payload.size())
+            return false;
+        std::memcpy(&length, payload.data() + at, sizeof length);
+        at += sizeof length;
+        if (length > payload.size() - at)
+            return false;
+        arguments.emplace_back(payload, at, length);
+        at += length;
+    }
+    return at == payload.size();
+}
+
+[[noreturn]] void run_script(const std::vector<std::string> &arguments, int output_fd, int error_fd,
+                             const sigset_t &original_mask)
+{
+    ::setpgid(0, 0);
+    std::signal(SIGCHLD, SIG_DFL);
+    std::signal(SIGPIPE, SIG_DFL);
+    ::sigprocmask(SIG_SETMASK, &original_mask, nullptr);
+    ::dup2(output_fd, STDOUT_FILENO);
+    ::dup2(error_fd, STDERR_FILENO);
+    const int status = osascript_main(arguments, std::cout, std::cerr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
+void collect_children(int socket, std::map<pid_t, std::uint64_t> &children)
+{
+    for (;;) {
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, WNOHANG);
+        if (pid <= 0)
+            return;
+        const auto found = children.find(pid);
+        if (found == children.end())
+            continue;
+        send_reply(socket, found->second, warm_runner::EXITED, status);
+        children.erase(found);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::ios::sync_with_stdio(false);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SOCKET_FD\n", argv[0]);
+        return 2;
+    }
+    const int socket = std::atoi(argv[1]);
+
+    sigset_t original_mask;
+    sigset_t child_signal;
+    sigemptyset(&child_signal);
+    sigaddset(&child_signal, SIGCHLD);
+    ::sigprocmask(SIG_BLOCK, &child_signal, &original_mask);
+    const int child_events = ::signalfd(-1, &child_signal, SFD_CLOEXEC | SFD_NONBLOCK);
+    std::signal(SIGPIPE, SIG_IGN);
+    if (child_events < 0)
+        return 1;
+
+    std::map<pid_t, std::uint64_t> children;
+    for (;;) {
+        pollfd watched[2] = {{socket, POLLIN, 0}, {child_events, POLLIN, 0}};
+        if (::poll(watched, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (watched[1].revents) {
+            signalfd_siginfo info;
+            while (::read(child_events, &info, sizeof info) > 0) {
+            }
+            collect_children(socket, children);
+        }
+        if (!watched[0].revents)
+            continue;
+        Request request{};
+        int fds[2];
+        std::vector<std::string> arguments;
+        if (!read_header(socket, request, fds) || !read_arguments(socket, request, arguments))
+            break;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(socket);
+            ::close(child_events);
+            run_script(arguments, fds[0], fds[1], original_mask);
+        }
+        const int fork_error = errno;
+        ::close(fds[0]);
+        ::close(fds[1]);
+        if (pid < 0) {
+            send_reply(socket, request.id, warm_runner::FAILED, fork_error);
+            continue;
+        }
+        // Both sides set the group, so that it exists before the program may kill it.
+        ::setpgid(pid, pid);
+        children[pid] = request.id;
+        send_reply(socket, request.id, warm_runner::STARTED, pid);
+    }
+    // The program is gone: its scripts go with it.
+    for (const auto &child : children)
+        ::kill(-child.first, SIGKILL);
+    return 0;
+}
