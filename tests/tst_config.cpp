@@ -159,7 +159,8 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << QStringLiteral("unexpected end of input");
         QTest::newRow("array, not object") << QByteArray("[1, 2]") << QStringLiteral("does not hold a JSON object");
         QTest::newRow("plain text") << QByteArray("\"hello\"") << QStringLiteral("does not hold a JSON object");
-        QTest::newRow("not UTF-8") << QByteArray("{\"name\": \"caf\xe9\"}") << QStringLiteral("UTF-8");
+        QTest::newRow("bad escape") << QByteArray(R"({"name": "\q"})") << QStringLiteral("invalid escape");
+        QTest::newRow("trailing text") << QByteArray(R"({} {})") << QStringLiteral("after the end");
         QTest::newRow("nested too deep") << QByteArray(300, '[') + QByteArray(300, ']')
                                          << QStringLiteral("nested more than");
     }
@@ -218,9 +219,9 @@ private slots:
         const QByteArray content = R"({"zeta": true, "mappings": {"name": "lost?"}})";
         write_bytes(PROFILE_PATH(), content);
         LineCatcher lines;
-        const Json profile = load_profile();
-        QCOMPARE(profile["zeta"], Json(true));
-        QVERIFY(mappings_from_profile(profile).empty());
+        const ProfileLoad load = read_profile();
+        QVERIFY(!load.error.isEmpty());
+        QCOMPARE(load.profile, default_profile());
         QCOMPARE(lines.starting_with(QStringLiteral("[Config] Error loading profile: \"mappings\" is not a list")).size(), 1);
         QCOMPARE(read_bytes(home.file(broken_copies(home).value(0))), content);
     }

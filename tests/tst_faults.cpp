@@ -212,6 +212,12 @@ void FaultsTest::unwritable_home_keeps_the_saved_profile()
     lift();
     std::signal(SIGXFSZ, old_handler);
 
+    // A folder that only refuses new files still lets the writable profile be rewritten in place.
+    if (!mounted && !disk_full) {
+        QVERIFY(!failed_save);
+        QVERIFY(load_profile() == after);
+        return;
+    }
     QVERIFY(failed_save);
     QCOMPARE(lines_starting(QStringLiteral("[Config] Error saving profile: ")).size(), 1);
     QCOMPARE(read_file(PROFILE_PATH()), saved);

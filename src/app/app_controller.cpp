@@ -31,11 +31,12 @@ MidiEngineOptions platform_engine_options()
 } // namespace
 
 AppController::AppController(QApplication *application, const EngineFactory &make_engine)
-    : app(application), profile(load_profile())
+    : app(application)
 {
     allow_scripts();
-    if (!profile.is_object())
-        profile = default_profile();
+    remove_stale_profile_files();
+    const ProfileLoad load = read_profile();
+    profile = load.profile;
     {
         QMutexLocker lock(&_dispatch_lock);
         mappings = mappings_from_profile(profile);
@@ -45,6 +46,8 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     window = new MainWindow();
     syntax_checks = new SyntaxCheckQueue(this);
     connect(syntax_checks, &SyntaxCheckQueue::checked, window, &MainWindow::set_mapping_validity);
+    _take_loaded_profile(load);
+    _connect_profile_banner();
     logo_path = resource_path(QStringLiteral("assets/Logo_Grey.svg"));
     if (QFileInfo::exists(logo_path))
         window->set_logo(logo_path);
@@ -214,7 +217,13 @@ void AppController::toggle_device_lock(int index)
 void AppController::_save_without_redraw()
 {
     profile["mappings"] = mappings_to_json(mappings);
-    save_profile(profile);
+    // An unreadable file is never written over; the changes wait for the user's choice.
+    if (!_saving_blocked) {
+        _save_error.clear();
+        if (save_profile(profile, &_save_error))
+            _written_profile = profile;
+    }
+    _show_profile_state();
 }
 
 void AppController::save_and_refresh()

@@ -66,6 +66,7 @@ public:
     bool main_window_hidden_or_minimised() const override;
     void request_quit() override;
     void quit_now() override;
+    bool has_unsaved_changes() const override;
     void restore_window() override;
     void show_about_dialog();
 
@@ -81,6 +82,11 @@ public:
     void save_drafts_at_abrupt_exit();
     // Asks whether to reopen the drafts a previous run left behind.
     void offer_drafts();
+
+    // The profile file: what the banner under the header offers.
+    void reload_profile();
+    void start_new_profile();
+    void retry_save();
 
     QApplication *app;
     Json profile;
@@ -116,10 +122,26 @@ private:
     bool _stop_engine(std::chrono::milliseconds limit);
     void _add_start_at_login();
 
+    void _take_loaded_profile(const ProfileLoad &load);
+    void _connect_profile_banner();
+    void _show_profile_state();
+    // Asked before quitting while the file lacks changes; true when the quit may go on.
+    bool _unsaved_changes_allow_quit();
+
     bool _asking_to_quit = false;
     bool _signal_quit_pending = false;
     bool _quitting = false;
     bool _shut_down = false;
     // An engine whose stop did not finish is still in use by that stop: never destroyed.
     bool _engine_abandoned = false;
+
+    // The profile as the file last held it, to tell whether changes are unsaved.
+    Json _written_profile;
+    // Set while the file could not be read: it must not be written over.
+    bool _saving_blocked = false;
+    QString _load_error;
+    QString _kept_copy;
+    QString _copy_error;
+    QString _save_error;
+    bool _asking_about_unsaved = false;
 };

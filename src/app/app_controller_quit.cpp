@@ -56,7 +56,8 @@ void AppController::request_quit()
     if (_quitting)
         return;
     if (open_dialogs.isEmpty()) {
-        quit_now();
+        if (_unsaved_changes_allow_quit())
+            quit_now();
         return;
     }
     // A second request while the question is open waits for its answer.
@@ -91,7 +92,8 @@ void AppController::request_quit()
         else
             editor->reject();
     }
-    quit_now();
+    if (_unsaved_changes_allow_quit())
+        quit_now();
 }
 
 void AppController::quit_now()
@@ -117,7 +119,7 @@ void AppController::quit_without_asking()
 
 void AppController::quit_on_signal(int signal_number)
 {
-    if (signal_number == SIGHUP || _asking_to_quit || _signal_quit_pending) {
+    if (signal_number == SIGHUP || _asking_to_quit || _asking_about_unsaved || _signal_quit_pending) {
         quit_without_asking();
         return;
     }

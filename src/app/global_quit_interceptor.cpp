@@ -29,7 +29,7 @@ bool GlobalQuitInterceptor::eventFilter(QObject *, QEvent *event)
         // The toolkit's own handling would first close every window, and gives up on
         // the quit when one refuses: the main window only hides, and a tray host's
         // icon is a window of its own. A quit that goes ahead takes the program's path.
-        if (quit_allowed() || !ctrl->has_open_editors()) {
+        if (quit_allowed() || (!ctrl->has_open_editors() && !ctrl->has_unsaved_changes())) {
             ctrl->quit_now();
             return true;
         }

@@ -12,6 +12,8 @@ public:
     virtual QObject *quit_context() = 0;
     virtual bool has_open_editors() const = 0;
     virtual bool main_window_hidden_or_minimised() const = 0;
+    // Changes the profile file lacks: a quit must ask before dropping them.
+    virtual bool has_unsaved_changes() const { return false; }
 
     virtual void request_quit() = 0;
     // Ends the event loop at once, whatever windows would say to being closed.

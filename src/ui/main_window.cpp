@@ -6,6 +6,7 @@
 #include "ui/mapping_list_builder.h"
 #include "ui/midi_led.h"
 #include "ui/monitor_event_card.h"
+#include "ui/profile_banner.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
 
@@ -79,6 +80,8 @@ MainWindow::MainWindow()
     content_layout->setContentsMargins(0, 0, 0, 0);
     content_layout->setSpacing(0);
     content_layout->addWidget(_build_header());
+    profile_banner = new ProfileBanner(content);
+    content_layout->addWidget(profile_banner);
     stack = new QStackedWidget(content);
     stack->addWidget(_build_mappings_view());
     stack->addWidget(_build_monitor_view());
@@ -165,7 +168,11 @@ QWidget *MainWindow::_build_mappings_view()
     add_btn = new QPushButton(QStringLiteral("+ New Mapping"), view);
     add_btn->setObjectName(QStringLiteral("PrimaryButton"));
     connect(add_btn, &QPushButton::clicked, this, &MainWindow::add_mapping_requested);
+    unsaved_label = new QLabel(QStringLiteral("● Not saved"), view);
+    unsaved_label->setToolTip(QStringLiteral("The profile file does not hold the latest changes."));
+    unsaved_label->hide();
     title_row->addWidget(title);
+    title_row->addWidget(unsaved_label);
     title_row->addStretch();
     title_row->addWidget(add_btn);
     layout->addLayout(title_row);
@@ -252,6 +259,12 @@ void MainWindow::switch_tab(int index)
         button->style()->unpolish(button);
         button->style()->polish(button);
     }
+}
+
+void MainWindow::set_unsaved(bool unsaved)
+{
+    unsaved_label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500; margin-left: 12px;").arg(active_theme.CLR_WARNING));
+    unsaved_label->setVisible(unsaved);
 }
 
 void MainWindow::set_logo(const QString &path)

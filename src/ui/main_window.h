@@ -12,6 +12,7 @@ class MappingCard;
 class MappingFilter;
 class MappingListBuilder;
 class MidiLed;
+class ProfileBanner;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -38,6 +39,8 @@ public:
     void render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map = {});
     void set_mapping_validity(int index, bool valid);
     void show_normal();
+    // Marks the list while the profile on disk lacks changes made here.
+    void set_unsaved(bool unsaved);
 
     QWidget *sidebar;
     QSvgWidget *logo_widget;
@@ -47,8 +50,10 @@ public:
     QLabel *status_dot;
     QLabel *status_label;
     QPushButton *retry_btn;
+    ProfileBanner *profile_banner;
     QStackedWidget *stack;
     QPushButton *add_btn;
+    QLabel *unsaved_label;
     QListWidget *mapping_list;
     MappingListBuilder *mapping_builder;
     QListWidget *log_list;

@@ -1,70 +1,234 @@
 #include "utils/atomic_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Marks our temporary files, so that start-up can tell them from anything of the user's.
+const char TEMP_MARK[] = ".korvane-save-";
+constexpr int MAX_LINK_HOPS = 40;
+// An in-place rewrite holds the old content in memory; a real profile is far smaller.
+constexpr qint64 MAX_IN_PLACE_BYTES = 64 * 1024 * 1024;
 
 QString system_message(int error)
 {
     return QString::fromStdString(std::generic_category().message(error));
 }
 
-// Loops over short writes: QSaveFile takes a short write followed by an error
-// (a full disk) for success and commits a truncated file.
-bool write_all(int fd, const QByteArray &bytes)
+// With the default action a file-size limit would end the program in the middle of a
+// save; ignored, the write fails with EFBIG and the save reports it. Set at every save,
+// since a library or a child's set-up may have put the default back.
+void ignore_file_size_signal()
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool write_all_at(int fd, const char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t written = ::pwrite(fd, data + done, static_cast<size_t>(size - done), done);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        data += written;
-        left -= written;
+        done += written;
     }
     return true;
 }
 
-} // namespace
-
-bool write_file_atomically(const QString &path, const QByteArray &bytes, QString *error)
+bool read_all(int fd, qint64 size, QByteArray *out)
 {
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    const QByteArray target_name = QFile::encodeName(target);
-    QByteArray temp_name = target_name + ".XXXXXX";
+    out->resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, out->data() + done, static_cast<size_t>(size - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = EIO;
+            return false;
+        }
+        done += got;
+    }
+    return true;
+}
 
-    // mkstemp makes the file readable by its owner only; an existing file keeps its mode.
-    const int fd = ::mkstemp(temp_name.data());
+// Root may write anything; for root a file without any write bit still counts as the
+// user's wish to keep it as it is.
+bool may_write(const QByteArray &name, const struct stat &status, int *failure)
+{
+    if (::geteuid() == 0) {
+        *failure = EACCES;
+        return (status.st_mode & 0222) != 0;
+    }
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0)
+        return true;
+    *failure = errno;
+    return false;
+}
+
+bool write_in_place(const QByteArray &name, const QByteArray &bytes, QString *error)
+{
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         *error = system_message(errno);
         return false;
     }
+    struct stat status {};
+    QByteArray old_content;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MAX_IN_PLACE_BYTES
+        || !read_all(fd, status.st_size, &old_content)) {
+        *error = S_ISREG(status.st_mode) ? system_message(errno) : QStringLiteral("not a regular file");
+        ::close(fd);
+        return false;
+    }
+    if (write_all_at(fd, bytes.constData(), bytes.size()) && ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0) {
+        ::close(fd);
+        return true;
+    }
+    const int failure = errno;
+    const bool restored = write_all_at(fd, old_content.constData(), old_content.size())
+        && ::ftruncate(fd, old_content.size()) == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    *error = system_message(failure)
+        + (restored ? QStringLiteral(" (the file keeps its old content)")
+                    : QStringLiteral(" (the old content could not be put back)"));
+    return false;
+}
+
+void sync_folder(const QByteArray &file_name)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file_name)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Gives the temporary file the old file's owner, group and mode. False when the owner
+// cannot be given, as for another user's file.
+bool take_over_identity(int fd, const struct stat &old_file)
+{
+    struct stat mine {};
+    if (::fstat(fd, &mine) != 0)
+        return false;
+    if ((mine.st_uid != old_file.st_uid || mine.st_gid != old_file.st_gid)
+        && ::fchown(fd, old_file.st_uid, old_file.st_gid) != 0)
+        return false;
+    // After the owner: changing it clears the set-id bits.
+    return ::fchmod(fd, old_file.st_mode & 07777) == 0;
+}
+
+} // namespace
+
+QString resolve_links(const QString &path, QString *error)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops <= MAX_LINK_HOPS; ++hops) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        const QByteArray name = QFile::encodeName(current);
+        QByteArray target(4096, '\0');
+        const ssize_t length = ::readlink(name.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (length < 0 || length >= target.size()) {
+            *error = length < 0 ? system_message(errno) : QStringLiteral("the link's target is too long");
+            return QString();
+        }
+        target.truncate(length);
+        const QString next = QFile::decodeName(target);
+        current = QDir::cleanPath(QDir::isAbsolutePath(next) ? next : info.absolutePath() + QLatin1Char('/') + next);
+    }
+    *error = system_message(ELOOP);
+    return QString();
+}
+
+bool write_file_atomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    ignore_file_size_signal();
+    const QString real = resolve_links(path, error);
+    if (real.isEmpty())
+        return false;
+    const QByteArray real_name = QFile::encodeName(real);
+
     struct stat old_file {};
-    bool ok = (::stat(target_name.constData(), &old_file) != 0 || ::fchmod(fd, old_file.st_mode & 07777) == 0)
-        && write_all(fd, bytes) && ::fsync(fd) == 0;
+    const bool exists = ::stat(real_name.constData(), &old_file) == 0;
+    if (exists) {
+        if (!S_ISREG(old_file.st_mode)) {
+            *error = QStringLiteral("%1 is not a regular file").arg(real);
+            return false;
+        }
+        int failure = 0;
+        if (!may_write(real_name, old_file, &failure)) {
+            *error = failure == EACCES
+                ? QStringLiteral("%1 is read-only, so it was left as it is").arg(real)
+                : system_message(failure);
+            return false;
+        }
+    }
+
+    QByteArray temp_name = real_name + TEMP_MARK + "XXXXXX";
+    const int fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int failure = errno;
+        // A folder that takes no new file may still let the file itself be rewritten.
+        if (exists && failure != ENOENT && failure != ENOTDIR)
+            return write_in_place(real_name, bytes, error);
+        *error = system_message(failure);
+        return false;
+    }
+    if (exists && !take_over_identity(fd, old_file)) {
+        ::close(fd);
+        ::unlink(temp_name.constData());
+        return write_in_place(real_name, bytes, error);
+    }
+    bool ok = write_all_at(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         failure = errno;
     }
-    if (ok && ::rename(temp_name.constData(), target_name.constData()) != 0) {
+    if (ok && ::rename(temp_name.constData(), real_name.constData()) != 0) {
         ok = false;
         failure = errno;
     }
     if (!ok) {
         ::unlink(temp_name.constData());
         *error = system_message(failure);
+        return false;
     }
-    return ok;
+    sync_folder(real_name);
+    return true;
+}
+
+void remove_stale_temporary_files(const QString &path)
+{
+    QString error;
+    for (const QString &file : {QFileInfo(path).absoluteFilePath(), resolve_links(path, &error)}) {
+        if (file.isEmpty())
+            continue;
+        const QFileInfo info(file);
+        const QDir folder = info.absoluteDir();
+        const QString pattern = info.fileName() + QLatin1String(TEMP_MARK) + QStringLiteral("??????");
+        for (const QString &name : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+            const QByteArray stale = QFile::encodeName(folder.filePath(name));
+            struct stat status {};
+            if (::lstat(stale.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+                ::unlink(stale.constData());
+        }
+    }
 }

@@ -3,8 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
-// Replaces the file at path with bytes through a temporary file in the same folder and
-// a rename, so the old content stays whole until the new content is safely on disk. A
-// symbolic link at path is followed; the file's permissions are kept. On failure the
-// reason goes to *error and false is returned.
+// Replaces the file at path with bytes, so that a failure at any moment leaves either
+// the old or the new content whole. Symbolic links are followed to the real file at
+// any depth, and the real file keeps its mode and owner. Normally the bytes go to a
+// temporary file beside the real one and are renamed over it; when the folder refuses
+// the temporary file (or its owner cannot be given to it) but the file itself is
+// writable, the file is rewritten in place and its old content put back should that
+// fail. A file without write permission is never replaced. On failure the reason goes
+// to *error and false is returned.
 bool write_file_atomically(const QString &path, const QByteArray &bytes, QString *error);
+
+// The file that path names once every symbolic link on the way is followed; a dangling
+// link gives the missing file it points at. Empty, with *error set, on a loop.
+QString resolve_links(const QString &path, QString *error);
+
+// Removes the temporary files that interrupted saves of path left beside its real file.
+void remove_stale_temporary_files(const QString &path);

@@ -1,18 +1,25 @@
 #include "utils/config.h"
 
 #include "utils/atomic_file.h"
+#include "utils/broken_copy.h"
 #include "utils/console.h"
+#include "utils/json_reader.h"
+#include "utils/json_writer.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <atomic>
+#include <cerrno>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,91 +30,98 @@ constexpr qint64 MAX_PROFILE_BYTES = 64 * 1024 * 1024;
 // Deep nesting cannot come from the editor and would overflow the stack when written.
 constexpr int MAX_NESTING = 256;
 
-QString describe(const std::exception &error)
+QString system_message(int error)
 {
-    // nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
-    QString text = QString::fromUtf8(error.what());
-    if (text.startsWith(QLatin1String("[json.exception."))) {
-        const int end = text.indexOf(QLatin1String("] "));
-        if (end >= 0)
-            text = text.mid(end + 2);
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+// What the file held, read without ever blocking (a FIFO) and never past the cap (/dev/zero).
+struct FileBytes {
+    bool missing = false;
+    bool regular = false;
+    QByteArray bytes;
+    QString error;
+};
+
+FileBytes read_profile_bytes(const QString &path)
+{
+    FileBytes result;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int failure = errno;
+        result.missing = failure == ENOENT;
+        result.error = system_message(failure);
+        // A file we may not read can still be kept, as a second link to it.
+        struct stat status {};
+        result.regular = failure == EACCES && ::stat(QFile::encodeName(path).constData(), &status) == 0
+            && S_ISREG(status.st_mode);
+        return result;
     }
-    return text;
-}
-
-Json read_profile_file(const QString &path)
-{
-    if (QFileInfo(path).isDir())
-        throw std::runtime_error("the profile path is a folder");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
-    if (file.size() > MAX_PROFILE_BYTES)
-        throw std::runtime_error("the file is too large (" + std::to_string(file.size()) + " bytes)");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(file.errorString().toStdString());
-    const auto limit_depth = [](int depth, Json::parse_event_t, Json &) {
-        if (depth > MAX_NESTING)
-            throw std::runtime_error("values nested more than " + std::to_string(MAX_NESTING) + " levels deep");
-        return true;
-    };
-    Json profile = Json::parse(bytes.constBegin(), bytes.constEnd(), limit_depth);
-    if (!profile.is_object())
-        throw std::runtime_error("the file does not hold a JSON object");
-    return profile;
-}
-
-bool same_content(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.size() == content.size() && file.open(QIODevice::ReadOnly) && file.readAll() == content;
-}
-
-// Keeps what the user wrote before the next save replaces it. Returns the copy's path,
-// or empty text when no copy could be made. A copy already made of the same bytes is
-// reused, so a profile that stays broken does not pile up copies at every start.
-QString keep_broken_copy(const QString &path)
-{
-    const QFileInfo info(path);
-    const QDir dir = info.absoluteDir();
-    const QString prefix = info.fileName() + QStringLiteral(".broken-");
-
-    QFile original(path);
-    if (original.size() <= MAX_PROFILE_BYTES && original.open(QIODevice::ReadOnly)) {
-        const QByteArray content = original.readAll();
-        const QStringList earlier = dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
-        for (const QString &name : earlier) {
-            if (same_content(dir.filePath(name), content))
-                return dir.filePath(name);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        result.error = system_message(errno);
+    } else if (S_ISDIR(status.st_mode)) {
+        result.error = QStringLiteral("the profile path is a folder");
+    } else if (!S_ISREG(status.st_mode)) {
+        result.error = QStringLiteral("the profile path is not a regular file");
+    } else if (status.st_size > MAX_PROFILE_BYTES) {
+        result.regular = true;
+        result.error = QStringLiteral("the file is too large (%1 bytes)").arg(status.st_size);
+    } else {
+        result.regular = true;
+        // One byte past the cap tells a file that grew since fstat.
+        result.bytes.resize(MAX_PROFILE_BYTES + 1);
+        qint64 done = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd, result.bytes.data() + done, static_cast<size_t>(result.bytes.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                result.error = system_message(errno);
+                break;
+            }
+            done += got;
+            if (got == 0 || done == result.bytes.size())
+                break;
         }
+        result.bytes.truncate(done);
+        result.bytes.squeeze();
+        if (result.error.isEmpty() && done > MAX_PROFILE_BYTES)
+            result.error = QStringLiteral("the file is too large (over %1 bytes)").arg(MAX_PROFILE_BYTES);
     }
-
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString copy = dir.filePath(prefix + stamp);
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = dir.filePath(prefix + stamp + QLatin1Char('-') + QString::number(n));
-    if (QFile::copy(path, copy))
-        return copy;
-    // A file we may not read can still be linked; the save's rename then leaves it whole.
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(copy).constData()) == 0)
-        return copy;
-    return QString();
+    ::close(fd);
+    return result;
 }
 
-void report_load_error(const QString &path, const QString &error)
+void keep_copy(const QString &path, const FileBytes &file, ProfileLoad *load)
 {
-    const QString copy = keep_broken_copy(path);
-    const QString kept = copy.isEmpty() ? QStringLiteral("no copy of the file could be kept")
-                                        : QStringLiteral("the file was kept as %1").arg(copy);
-    print_line(QStringLiteral("[Config] Error loading profile: %1 (%2)").arg(error, kept));
+    if (!file.regular) {
+        load->copy_error = QStringLiteral("it is not a file that could be copied");
+        return;
+    }
+    const bool whole = file.error.isEmpty();
+    load->kept_copy = keep_broken_copy(path, whole ? &file.bytes : nullptr, &load->copy_error);
+}
+
+QString kept_text(const ProfileLoad &load)
+{
+    return load.kept_copy.isEmpty() ? QStringLiteral("no copy could be kept: %1").arg(load.copy_error)
+                                    : QStringLiteral("the file is kept as %1").arg(load.kept_copy);
 }
 
 } // namespace
 
 QString PROFILE_PATH()
 {
-    return QDir::homePath() + QStringLiteral("/.midi_app_profile.json");
+    QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+    if (home.isEmpty()) {
+        const struct passwd *user = ::getpwuid(::geteuid());
+        if (user && user->pw_dir)
+            home = QString::fromLocal8Bit(user->pw_dir);
+    }
+    if (home.isEmpty())
+        return QString();
+    return QDir::cleanPath(home) + QStringLiteral("/.midi_app_profile.json");
 }
 
 Json default_profile()
@@ -115,41 +129,88 @@ Json default_profile()
     return Json{{"last_device", ""}, {"mappings", Json::array()}};
 }
 
-Json load_profile()
+ProfileLoad read_profile()
 {
+    ProfileLoad load;
+    load.profile = default_profile();
     const QString path = PROFILE_PATH();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return default_profile();
-    Json profile;
-    try {
-        profile = read_profile_file(path);
-    } catch (const std::exception &error) {
-        report_load_error(path, describe(error));
-        return default_profile();
+    if (path.isEmpty()) {
+        load.error = QStringLiteral("no home folder is known (HOME is not set)");
+        print_line(QStringLiteral("[Config] Error loading profile: %1").arg(load.error));
+        return load;
     }
-    // The rest of the profile is still good; the copy keeps the list the program cannot use.
-    const auto mappings = profile.find("mappings");
-    if (mappings != profile.end() && !mappings->is_array())
-        report_load_error(path, QStringLiteral("\"mappings\" is not a list, so no mapping can be used"));
-    return profile;
+    const FileBytes file = read_profile_bytes(path);
+    if (file.missing)
+        return load;
+    load.error = file.error;
+    if (load.error.isEmpty()) {
+        try {
+            Json profile = read_json_leniently(file.bytes, MAX_NESTING, &load.problems);
+            const auto mappings = profile.find("mappings");
+            if (!profile.is_object())
+                load.error = QStringLiteral("the file does not hold a JSON object");
+            else if (mappings != profile.end() && !mappings->is_array())
+                load.error = QStringLiteral("\"mappings\" is not a list, so no mapping can be used");
+            else
+                load.profile = std::move(profile);
+        } catch (const std::exception &error) {
+            load.error = QString::fromUtf8(error.what());
+        }
+    }
+    if (!load.error.isEmpty()) {
+        load.problems.clear();
+        keep_copy(path, file, &load);
+        print_line(QStringLiteral("[Config] Error loading profile: %1 (%2)").arg(load.error, kept_text(load)));
+        return load;
+    }
+    if (!load.problems.isEmpty()) {
+        keep_copy(path, file, &load);
+        for (const QString &problem : std::as_const(load.problems))
+            print_line(QStringLiteral("[Config] Profile value read with a change: %1 (%2)").arg(problem, kept_text(load)));
+    }
+    return load;
 }
 
-bool save_profile(const Json &profile)
+Json load_profile()
 {
-    std::string text;
-    try {
-        text = profile.dump(4, ' ', true, Json::error_handler_t::replace);
-    } catch (const std::exception &error) {
-        print_line(QStringLiteral("[Config] Error saving profile: %1").arg(describe(error)));
+    return read_profile().profile;
+}
+
+bool save_profile(const Json &profile, QString *error)
+{
+    QString reason;
+    const QString path = PROFILE_PATH();
+    if (path.isEmpty())
+        reason = QStringLiteral("no home folder is known (HOME is not set)");
+    else if (write_file_atomically(path, QByteArray::fromStdString(write_profile_json(profile)), &reason))
+        return true;
+    print_line(QStringLiteral("[Config] Error saving profile: %1").arg(reason));
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool set_profile_aside(QString *copy, QString *error)
+{
+    const QString path = PROFILE_PATH();
+    QString reason;
+    const QString real = path.isEmpty() ? QString() : resolve_links(path, &reason);
+    if (real.isEmpty()) {
+        *error = path.isEmpty() ? QStringLiteral("no home folder is known (HOME is not set)") : reason;
         return false;
     }
-    QString error;
-    if (!write_file_atomically(PROFILE_PATH(), QByteArray::fromStdString(text), &error)) {
-        print_line(QStringLiteral("[Config] Error saving profile: %1").arg(error));
-        return false;
-    }
-    return true;
+    // A link leading to a file keeps leading to the new profile; a link to anything else
+    // (a device, a pipe) is what gets moved aside.
+    const QString target = QFileInfo(real).isFile() ? real : path;
+    *copy = set_broken_file_aside(target, error);
+    return !copy->isEmpty() || !QFileInfo::exists(target);
+}
+
+void remove_stale_profile_files()
+{
+    const QString path = PROFILE_PATH();
+    if (!path.isEmpty())
+        remove_stale_temporary_files(path);
 }
 
 std::uint64_t new_record_identity()

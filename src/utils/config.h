@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -20,12 +21,35 @@ struct Mapping {
 };
 using MappingList = std::vector<Mapping>;
 
-// The profile file in the user's home directory, fixed when the program starts.
+// The profile file in the user's home directory, fixed when the program starts. HOME
+// unset or empty falls back to the home folder of the user database; empty text when
+// neither names one.
 QString PROFILE_PATH();
 
+// What reading the profile file gave.
+struct ProfileLoad {
+    // The profile to work with: the file's, or the default one when it could not be used.
+    Json profile;
+    // Why the file could not be used. While this is set the file must not be written over.
+    QString error;
+    // Values that were read otherwise than written ("where: what"); the file is usable.
+    QStringList problems;
+    // Where the file is kept as it was, when it had an error or problems; empty when no
+    // copy could be made, with the reason in copy_error.
+    QString kept_copy;
+    QString copy_error;
+};
+
 Json default_profile();
+ProfileLoad read_profile();
 Json load_profile();
-bool save_profile(const Json &profile);
+bool save_profile(const Json &profile, QString *error = nullptr);
+// Moves an unusable profile file out of the way, kept as a copy, so that a new profile
+// can be saved in its place. A link to it stays and gets the new profile. Returns the
+// copy's path (empty when there was nothing to move), or false with *error.
+bool set_profile_aside(QString *copy, QString *error);
+// Removes what interrupted saves of the profile left behind.
+void remove_stale_profile_files();
 
 std::uint64_t new_record_identity();
 Mapping make_mapping(Json record);
