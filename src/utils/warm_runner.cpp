@@ -41,20 +41,6 @@ bool write_fully(int fd, const char *bytes, std::size_t size)
     return true;
 }
 
-bool read_fully(int fd, char *bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t count = ::read(fd, bytes, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 void close_pair(int fds[2])
 {
     ::close(fds[0]);
@@ -204,7 +190,7 @@ void WarmRunner::_read_replies(int socket)
 {
     for (;;) {
         warm_runner::Reply reply{};
-        if (!read_fully(socket, reinterpret_cast<char *>(&reply), sizeof reply))
+        if (!warm_runner::read_fully(socket, &reply, sizeof reply))
             break;
         std::lock_guard<std::mutex> hold(_mutex);
         const auto found = _pending.find(reply.id);

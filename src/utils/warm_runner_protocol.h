@@ -2,9 +2,29 @@
 
 // What the program and its warm script runner (tools/script_runner) say to each other
 // over one Unix stream socket. Plain C++ so both sides share it.
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 
+#include <unistd.h>
+
 namespace warm_runner {
+
+// Reads exactly `size` bytes; false at the end of the stream or on an error.
+inline bool read_fully(int fd, void *buffer, std::size_t size)
+{
+    auto *bytes = static_cast<char *>(buffer);
+    while (size > 0) {
+        const ssize_t count = ::read(fd, bytes, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
 
 // A request: this header, sent with the child's output and error pipes attached as
 // SCM_RIGHTS, then `payload_bytes` of strings, each a 32-bit length and its bytes: the

@@ -23,23 +23,9 @@
 
 namespace {
 
+using warm_runner::read_fully;
 using warm_runner::Reply;
 using warm_runner::Request;
-
-bool read_fully(int fd, void *buffer, std::size_t size)
-{
-    auto *bytes = static_cast<char *>(buffer);
-    while (size > 0) {
-        const ssize_t count = ::read(fd, bytes, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
 
 void send_reply(int socket, std::uint64_t id, std::int32_t kind, std::int32_t value)
 {
