@@ -341,11 +341,10 @@ void TestQuitDesktop::quits()
     QVERIFY2(ended, output.constData());
     qInfo("quit took %lld ms", took);
 
-    if (state == "start-up without MIDI") {
-        // Nothing could be typed yet: the signal ends the process at once.
-        QCOMPARE(korvane->process.exitStatus(), QProcess::CrashExit);
+    // MIDI comes up off the GUI thread, so the event loop may already run and quit the
+    // program's own way; before it runs, the signal ends the process at once.
+    if (state == "start-up without MIDI" && korvane->process.exitStatus() == QProcess::CrashExit)
         return;
-    }
     QCOMPARE(korvane->process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(korvane->process.exitCode(), 0);
     const qsizetype shutdown_at = output.indexOf("[Controller] Graceful shutdown...");
