@@ -172,10 +172,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             at += length;
             if (!system->send(device, message))
                 fail("a connected device took no message");
-            if (message.size() < 3)
+            // Program Change is the one two-byte message delivered, with value 0.
+            const bool program_change = message.size() == 2 && (message[0] & 0xF0) == 0xC0;
+            if (message.size() < 3 && !program_change)
                 continue;
             ++expected_received;
-            for (const QString &script : expected_runs(message[0], message[1], message[2], device))
+            const int third = program_change ? 0 : message[2];
+            for (const QString &script : expected_runs(message[0], message[1], third, device))
                 ++expected[script];
             // A value outside 0-127 lies outside the mapping's default range.
             if (message[0] >= 176 && message[0] <= 191 && message[1] == 1 && message[2] <= 127)
