@@ -85,6 +85,9 @@ struct Recorder {
 // The engine lives for the whole run, like the program's; each input gets a new dispatch.
 // The engine's delivery thread reads it.
 std::atomic<TriggerDispatch *> current{nullptr};
+// Messages whose handling has ended: the dispatch may still be running scripts for a
+// message it has already announced.
+std::atomic<int> handled{0};
 
 // Messages reach the dispatch on the engine's own thread, a moment after they are sent.
 int received_so_far(Recorder &recorder, int expected)
@@ -93,7 +96,8 @@ int received_so_far(Recorder &recorder, int expected)
     for (;;) {
         {
             std::lock_guard<std::mutex> hold(recorder.mutex);
-            if (recorder.received >= expected || std::chrono::steady_clock::now() > give_up)
+            if ((recorder.received >= expected && handled.load() >= expected)
+                || std::chrono::steady_clock::now() > give_up)
                 return recorder.received;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -112,6 +116,7 @@ MIDIEngine &engine(const std::shared_ptr<FakeMidiSystem> &system)
         made->on_message = [](int status, int note, int velocity, const QString &timestamp,
                               const QString &device_name) {
             current.load()->handle_midi_input(status, note, velocity, timestamp, device_name);
+            ++handled;
         };
         made->start();
         if (!made->connect_device(PAD_A) || !made->connect_device(PAD_B))
@@ -139,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     engine(system);
 
     Recorder recorder;
+    handled = 0;
     std::map<QString, int> expected;
     std::optional<int> last_value_sent;
     int expected_received = 0;
