@@ -11,15 +11,6 @@
 class TestOsaLangRobustness : public QObject {
     Q_OBJECT
 
-private:
-    static int compile(const std::string &script, std::string &error)
-    {
-        std::ostringstream err;
-        const int status = osacompile_main({"-o", "/dev/null", "-e", script}, err);
-        error = err.str();
-        return status;
-    }
-
 private slots:
     void scripts_data()
     {
@@ -83,7 +74,7 @@ private slots:
         QFETCH(QByteArray, script);
         const std::string text(script.constData(), static_cast<std::size_t>(script.size()));
         std::string error;
-        QCOMPARE(compile(text, error), 1);
+        QCOMPARE(compile_osa_script(text, error), 1);
         QVERIFY2(error.find("syntax error") != std::string::npos, error.c_str());
         QVERIFY(error.find("(-2740)") != std::string::npos);
         QCOMPARE(osa_syntax_error(text) + '\n', error);
@@ -109,7 +100,7 @@ private slots:
     {
         QFETCH(QString, script);
         std::string error;
-        QCOMPARE(compile(script.toStdString(), error), 0);
+        QCOMPARE(compile_osa_script(script.toStdString(), error), 0);
         const OsaRun r = run_osa_script(script);
         QVERIFY(r.status == 0 || r.err.contains("execution error"));
     }

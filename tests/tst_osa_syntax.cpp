@@ -1,6 +1,7 @@
 #include "osa_commands.h"
 #include "parser.h"
 #include "script_error.h"
+#include "support/osa_script_table.h"
 
 #include <QtTest>
 
@@ -9,15 +10,6 @@
 // Syntax checks as the script runner uses them: `osacompile -o OUT -e TEXT`.
 class TestOsaSyntax : public QObject {
     Q_OBJECT
-
-private:
-    static int compile(const std::string &script, std::string &error)
-    {
-        std::ostringstream err;
-        const int status = osacompile_main({"-o", "/dev/null", "-e", script}, err);
-        error = err.str();
-        return status;
-    }
 
 private slots:
     void guidance_and_recorder_scripts_compile_data()
@@ -71,7 +63,7 @@ private slots:
     {
         QFETCH(QString, script);
         std::string error;
-        QCOMPARE(compile(script.toStdString(), error), 0);
+        QCOMPARE(compile_osa_script(script.toStdString(), error), 0);
         QCOMPARE(QString::fromStdString(error), QString());
     }
 
@@ -135,7 +127,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, number);
         std::string error;
-        QCOMPARE(compile(script.toStdString(), error), 1);
+        QCOMPARE(compile_osa_script(script.toStdString(), error), 1);
         const QString expected = QStringLiteral("%1:%2: syntax error: %3 (%4)\n").arg(start).arg(end).arg(message).arg(number);
         QCOMPARE(QString::fromStdString(error), expected);
     }
@@ -169,7 +161,7 @@ private slots:
     {
         const std::string deep = std::string(100000, '(') + "1";
         std::string error;
-        QCOMPARE(compile(deep, error), 1);
+        QCOMPARE(compile_osa_script(deep, error), 1);
         QVERIFY(error.find("syntax error") != std::string::npos);
     }
 };

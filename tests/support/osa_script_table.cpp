@@ -8,6 +8,14 @@
 
 #include <sstream>
 
+int compile_osa_script(const std::string &script, std::string &error)
+{
+    std::ostringstream err;
+    const int status = osacompile_main({"-o", "/dev/null", "-e", script}, err);
+    error = err.str();
+    return status;
+}
+
 OsaRun run_osa_script(const QString &script, const QStringList &options, const QStringList &arguments)
 {
     std::vector<std::string> args;

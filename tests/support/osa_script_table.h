@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // Language suites are tables of script -> printed result, exit status and a pattern for
 // standard error. Scripts run in-process through osascript_main with the dry-run printer.
 struct OsaRun {
@@ -13,6 +15,10 @@ struct OsaRun {
 
 // `options` go before "-e script", `arguments` after it (they reach `on run argv`).
 OsaRun run_osa_script(const QString &script, const QStringList &options = {}, const QStringList &arguments = {});
+
+// `osacompile -o /dev/null -e script` in-process, as the script runner's check calls it: the
+// exit status, with standard error in `error`.
+int compile_osa_script(const std::string &script, std::string &error);
 
 // Columns: script, options (space-separated), arguments (space-separated), out, status, err
 // (a regular expression; empty means standard error stays empty).
