@@ -1,6 +1,7 @@
 #include "support/line_catcher.h"
 #include "utils/applescript.h"
 #include "utils/child_process.h"
+#include "utils/script_stop.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -273,22 +274,39 @@ private slots:
         QVERIFY(again != runner);
     }
 
-    // Quitting ends every script in flight with what it started.
-    void running_scripts_can_all_be_killed()
+    void quitting_ends_every_script_in_flight_data()
     {
+        QTest::addColumn<bool>("warm");
+        QTest::newRow("started tool") << false;
+        QTest::newRow("warm runner") << true;
+    }
+
+    // Quitting ends every script in flight with what it started, and lets none start.
+    void quitting_ends_every_script_in_flight()
+    {
+        QFETCH(bool, warm);
         QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 30000);
         const QString pid_file = dir_.filePath(QStringLiteral("killed.pid"));
-        use_tools(make_tool(dir_, QStringLiteral("sleeper"),
-                            QStringLiteral("sleep 300 & echo $! > %1; wait").arg(pid_file).toUtf8()),
-                  echo_);
+        QFile::remove(pid_file);
+        const QString command = QStringLiteral("sleep 300 & echo $! > %1; wait").arg(pid_file);
+        QString script = QStringLiteral("long");
+        if (warm) {
+            use_own_tools();
+            script = QStringLiteral("do shell script \"%1\"").arg(command);
+        } else {
+            use_tools(make_tool(dir_, QStringLiteral("sleeper"), command.toUtf8()), echo_);
+        }
         set_script_time_limits(std::chrono::seconds(120), std::chrono::seconds(8));
         LineCatcher lines;
-        run_applescript_async(QStringLiteral("long"));
-        run_applescript_async(QStringLiteral("long"));
+        run_applescript_async(script);
+        run_applescript_async(script);
         QTRY_VERIFY_WITH_TIMEOUT(read_pid(pid_file) > 0, 10000);
         const qint64 grandchild = read_pid(pid_file);
-        kill_running_scripts();
+        // The second script may not have started its child yet: then it must not start it.
+        end_all_scripts();
         QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 10000);
+        QVERIFY(!run_applescript(script).success);
+        allow_scripts();
         QTRY_VERIFY_WITH_TIMEOUT(process_gone(grandchild), 10000);
         QCOMPARE(lines.starting_with(QStringLiteral("[AppleScript] Async result: FAILED")).size(), 2);
     }

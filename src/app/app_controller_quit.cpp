@@ -7,7 +7,6 @@
 #include "ui/about_dialog.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
-#include "utils/child_process.h"
 #include "utils/console.h"
 #include "utils/script_stop.h"
 
@@ -140,7 +139,6 @@ void AppController::shutdown()
     // Values still queued are dropped and no script starts from here on; the scripts
     // still running end now, each with everything it started.
     end_all_scripts();
-    kill_running_children();
     if (!stop_dispatch(VALUE_WORKER_LIMIT))
         print_line(QStringLiteral("[Controller] A value worker did not end in time; not waiting for it."));
     if (!_stop_engine(ENGINE_STOP_LIMIT))

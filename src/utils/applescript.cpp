@@ -244,11 +244,6 @@ ScriptResult run_applescript_in_turn(const QString &script_string, int midi_valu
     return result;
 }
 
-void kill_running_scripts()
-{
-    kill_running_children();
-}
-
 int scripts_in_flight()
 {
     return budget().in_flight();

@@ -23,8 +23,6 @@ void run_applescript_async(const QString &script_string, std::optional<int> midi
 // A run that waits for a place among the scripts in flight rather than being skipped:
 // the value workers, which run one script at a time each.
 ScriptResult run_applescript_in_turn(const QString &script_string, int midi_value);
-// Ends every script in flight with everything it started, at once (quitting).
-void kill_running_scripts();
 // Scripts started by run_applescript_async or run_applescript_in_turn not yet ended.
 int scripts_in_flight();
 // Checks syntax: in this process where the platform's own osacompile allows it, otherwise by

@@ -6,8 +6,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <mutex>
-#include <set>
 #include <cerrno>
 #include <csignal>
 #include <system_error>
@@ -32,32 +30,6 @@ constexpr int POLL_SLICE_MS = 20;
 constexpr auto KILLED_CHILD_WAIT = std::chrono::seconds(2);
 // Reads taken once the child has exited: what it left behind, not a stream without end.
 constexpr int DRAIN_READS = 64;
-
-// The children being waited for, so that all of them can be ended at once.
-std::mutex &children_mutex()
-{
-    static auto *mutex = new std::mutex;
-    return *mutex;
-}
-
-std::set<pid_t> &running_children()
-{
-    static auto *children = new std::set<pid_t>;
-    return *children;
-}
-
-void register_child(pid_t pid)
-{
-    std::lock_guard<std::mutex> hold(children_mutex());
-    running_children().insert(pid);
-}
-
-// Before the child is collected: once collected its number may be given to another.
-void unregister_child(pid_t pid)
-{
-    std::lock_guard<std::mutex> hold(children_mutex());
-    running_children().erase(pid);
-}
 
 QString system_message(int error)
 {
@@ -199,7 +171,7 @@ bool collect(pid_t pid, int flags, int *status)
     info.si_pid = 0;
     if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | flags) != 0 || info.si_pid == 0)
         return false;
-    unregister_child(pid);
+    untrack_script_child(pid);
     return reap(pid, 0, status);
 }
 
@@ -218,18 +190,6 @@ bool wait_for_exit(pid_t pid, Clock::time_point deadline, int *status)
     }
 }
 
-// Untracks the child once it has been collected, on every way out.
-class ScriptChildTracking {
-public:
-    explicit ScriptChildTracking(pid_t pid) : pid_(pid) {}
-    ~ScriptChildTracking() { untrack_script_child(pid_); }
-    ScriptChildTracking(const ScriptChildTracking &) = delete;
-    ScriptChildTracking &operator=(const ScriptChildTracking &) = delete;
-
-private:
-    pid_t pid_;
-};
-
 class WaitpidExit : public ChildExit {
 public:
     explicit WaitpidExit(pid_t pid) : _pid(pid) {}
@@ -244,15 +204,6 @@ private:
 };
 
 } // namespace
-
-void kill_running_children()
-{
-    std::lock_guard<std::mutex> hold(children_mutex());
-    for (const pid_t pid : running_children()) {
-        ::kill(-pid, SIGKILL);
-        ::kill(pid, SIGKILL);
-    }
-}
 
 ChildRun run_child_process(const QString &program, const QStringList &arguments, std::chrono::milliseconds limit)
 {
@@ -284,18 +235,6 @@ ChildRun run_child_process(const QString &program, const QStringList &arguments,
         run.error = QStringLiteral("cannot start %1: %2").arg(program, system_message(spawn_error));
         return run;
     }
-    // Quitting may have begun while the child was being started.
-    if (!track_script_child(pid)) {
-        ::kill(-pid, SIGKILL);
-        int status = 0;
-        collect(pid, 0, &status);
-        close_fd(output_pipe[0]);
-        close_fd(error_pipe[0]);
-        run.error = QStringLiteral("the program is quitting");
-        return run;
-    }
-    const ScriptChildTracking tracking(pid);
-
     WaitpidExit exit(pid);
     return watch_child(pid, output_pipe[0], error_pipe[0], limit, exit);
 }
@@ -304,7 +243,14 @@ ChildRun watch_child(int pid, int output_fd, int error_fd, std::chrono::millisec
 {
     ChildRun run;
     PipeReader reader(output_fd, error_fd, run);
-    register_child(pid);
+    // Quitting may have begun while the child was being started.
+    if (!track_script_child(pid)) {
+        ::kill(-pid, SIGKILL);
+        int status = 0;
+        exit.wait_until(Clock::now() + KILLED_CHILD_WAIT, &status);
+        run.error = QStringLiteral("the program is quitting");
+        return run;
+    }
     const Clock::time_point deadline = Clock::now() + limit;
     int status = 0;
     bool exited = false;
@@ -319,7 +265,8 @@ ChildRun watch_child(int pid, int output_fd, int error_fd, std::chrono::millisec
     if (!exited)
         exited = exit.wait_until(deadline, &status);
     reader.mark_cuts();
-    unregister_child(pid);
+    // Before the child is collected: once collected its number may be given to another.
+    untrack_script_child(pid);
     if (!exited) {
         ::kill(-pid, SIGKILL);
         ::kill(pid, SIGKILL);

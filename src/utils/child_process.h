@@ -29,9 +29,6 @@ struct ChildRun {
 ChildRun run_child_process(const QString &program, const QStringList &arguments,
                            std::chrono::milliseconds limit);
 
-// Kills every child being waited for, with its process group.
-void kill_running_children();
-
 // How the end of a child is learnt: waitpid for a child of ours, a message for a child
 // that the warm runner made.
 class ChildExit {
@@ -44,5 +41,5 @@ public:
 
 // Follows a started child that leads a process group of its own: reads its output and
 // error from the two pipe ends (and closes them) until it ends, or kills its whole group
-// when the limit passes.
+// when the limit passes. Quitting ends it with its group (end_all_scripts).
 ChildRun watch_child(int pid, int output_fd, int error_fd, std::chrono::milliseconds limit, ChildExit &exit);

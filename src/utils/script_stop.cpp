@@ -29,8 +29,10 @@ void end_all_scripts()
 {
     std::lock_guard<std::mutex> guard(children_mutex());
     ended = true;
-    for (const pid_t group : children())
+    for (const pid_t group : children()) {
         ::kill(-group, SIGKILL);
+        ::kill(group, SIGKILL);
+    }
 }
 
 bool scripts_ended()
