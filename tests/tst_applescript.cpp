@@ -64,6 +64,19 @@ qint64 child_running(const QString &program)
     return 0;
 }
 
+// The children of a process, as the kernel lists them.
+QList<qint64> children_of(qint64 parent)
+{
+    QList<qint64> children;
+    QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
+    if (list.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &pid : list.readAll().split(' '))
+            if (!pid.trimmed().isEmpty() && !process_gone(pid.trimmed().toLongLong()))
+                children.append(pid.trimmed().toLongLong());
+    }
+    return children;
+}
+
 } // namespace
 
 class TestAppleScript : public QObject {
@@ -279,6 +292,23 @@ private slots:
         QTest::addColumn<bool>("warm");
         QTest::newRow("started tool") << false;
         QTest::newRow("warm runner") << true;
+    }
+
+    // The runner forks the child for the next script ahead; scripts still run when that
+    // spare child has been killed meanwhile.
+    void warm_runner_does_without_its_spare()
+    {
+        use_own_tools();
+        QCOMPARE(run_applescript(QStringLiteral("return 1")).text, QStringLiteral("1"));
+        const qint64 runner = child_running(QStringLiteral("korvane-script-runner"));
+        if (runner == 0)
+            QSKIP("this platform runs the script tool itself");
+        QTRY_VERIFY_WITH_TIMEOUT(!children_of(runner).isEmpty(), 10000);
+        for (const qint64 spare : children_of(runner))
+            ::kill(static_cast<pid_t>(spare), SIGKILL);
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(run_applescript(QStringLiteral("return %1").arg(n)).text, QString::number(n));
+        QCOMPARE(child_running(QStringLiteral("korvane-script-runner")), runner);
     }
 
     // Quitting ends every script in flight with what it started, and lets none start.

@@ -27,20 +27,6 @@ using Clock = std::chrono::steady_clock;
 // The runner's end of the socket, as the runner is told to find it.
 constexpr int RUNNER_SOCKET_FD = 3;
 
-bool write_fully(int fd, const char *bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t count = ::send(fd, bytes, size, MSG_NOSIGNAL);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 void close_pair(int fds[2])
 {
     ::close(fds[0]);
@@ -161,29 +147,8 @@ bool WarmRunner::_send_locked(std::uint64_t id, const QStringList &arguments, in
     const warm_runner::Request request{id, static_cast<std::uint32_t>(arguments.size()), variables,
                                        static_cast<std::uint32_t>(payload.size()), 0};
 
-    iovec part{const_cast<warm_runner::Request *>(&request), sizeof request};
-    char control[CMSG_SPACE(2 * sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr *header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(2 * sizeof(int));
     const int fds[2] = {output_fd, error_fd};
-    std::memcpy(CMSG_DATA(header), fds, sizeof fds);
-
-    ssize_t sent = -1;
-    do {
-        sent = ::sendmsg(_socket, &message, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    if (sent <= 0)
-        return false;
-    const auto *rest = reinterpret_cast<const char *>(&request) + sent;
-    return write_fully(_socket, rest, sizeof request - static_cast<std::size_t>(sent))
-        && write_fully(_socket, payload.data(), payload.size());
+    return warm_runner::send_request(_socket, request, fds, payload.data());
 }
 
 void WarmRunner::_read_replies(int socket)

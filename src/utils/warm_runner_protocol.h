@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace warm_runner {
@@ -49,6 +51,46 @@ struct Reply {
     std::int32_t kind;
     std::int32_t value;
 };
+
+// Sends the header with the two pipes attached and the payload, in one message where the
+// socket takes it, so that the reader wakes once to a whole request. False on an error.
+inline bool send_request(int socket, const Request &request, const int fds[2], const char *payload)
+{
+    char control[CMSG_SPACE(2 * sizeof(int))] = {};
+    iovec parts[2] = {{const_cast<Request *>(&request), sizeof request},
+                      {const_cast<char *>(payload), request.payload_bytes}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr *header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(2 * sizeof(int));
+    std::memcpy(CMSG_DATA(header), fds, 2 * sizeof(int));
+    ssize_t sent = -1;
+    do {
+        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    if (sent <= 0)
+        return false;
+    // The rest of a request larger than the socket's buffer follows in plain writes.
+    std::size_t done = static_cast<std::size_t>(sent);
+    const std::size_t total = sizeof request + request.payload_bytes;
+    while (done < total) {
+        const char *from = done < sizeof request ? reinterpret_cast<const char *>(&request) + done
+                                                 : payload + (done - sizeof request);
+        const std::size_t size = done < sizeof request ? sizeof request - done : total - done;
+        const ssize_t count = ::send(socket, from, size, MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
 
 // Larger requests are refused; the program then starts the tool itself.
 inline constexpr std::uint32_t MAX_PAYLOAD = 16u << 20;

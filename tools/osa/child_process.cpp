@@ -82,7 +82,9 @@ ChildProcess::Result ChildProcess::run(const std::vector<std::string> &argv, int
     }
     const std::vector<char *> args = c_argv(argv);
     const pid_t parent = getpid();
-    const pid_t pid = fork();
+    // vfork: copying this process's page tables costs more than the shell's whole start,
+    // and a trigger waits for it. The child only makes system calls until exec.
+    const pid_t pid = vfork();
     if (pid == 0) {
         // The child stays in our process group: whoever ends a script by its group (the
         // time limit, quitting) then ends the shell and everything it started too.

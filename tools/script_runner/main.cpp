@@ -1,7 +1,9 @@
 // The warm script runner: started once by the program, it forks a child per script that
 // runs the script with the osascript stand-in's own entry point, so that no trigger
 // pays for loading a program. It keeps no state a script could change: every child
-// starts from the same untouched copy.
+// starts from the same untouched copy. The child for the next script is forked ahead
+// and waits for its request, so that a trigger does not wait for fork() either.
+#include "dry_run_actions.h"
 #include "osa_commands.h"
 #include "utils/warm_runner_protocol.h"
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ namespace {
 using warm_runner::read_fully;
 using warm_runner::Reply;
 using warm_runner::Request;
+
+constexpr int SPARE_AFTER_IDLE_MS = 30;
 
 void send_reply(int socket, std::uint64_t id, std::int32_t kind, std::int32_t value)
 {
@@ -73,12 +78,15 @@ bool read_header(int socket, Request &request, int fds[2])
     return fds[0] >= 0 && fds[1] >= 0 && request.payload_bytes <= warm_runner::MAX_PAYLOAD;
 }
 
-bool read_strings(int socket, const Request &request, std::vector<std::string> &arguments,
-                  std::vector<std::string> &environment)
+bool read_payload(int socket, const Request &request, std::string &payload)
 {
-    std::string payload(request.payload_bytes, '\0');
-    if (!read_fully(socket, payload.data(), payload.size()))
-        return false;
+    payload.assign(request.payload_bytes, '\0');
+    return read_fully(socket, payload.data(), payload.size());
+}
+
+bool parse_strings(const std::string &payload, const Request &request, std::vector<std::string> &arguments,
+                   std::vector<std::string> &environment)
+{
     std::size_t at = 0;
     for (std::uint32_t i = 0; i < request.argument_count + request.environment_count; ++i) {
         std::uint32_t length = 0;
@@ -111,6 +119,72 @@ bool read_strings(int socket, const Request &request, std::vector<std::string> &
     std::cerr.flush();
     std::fflush(nullptr);
     ::_exit(status);
+}
+
+// Runs a typical script in the dry run, so that what the tool sets up on its first run
+// (tables, locale, the allocator's pools) is done here once, not in every script's child.
+void warm_up()
+{
+    std::ostringstream discarded;
+    DryRunActions actions(discarded);
+    osascript_main({"-e", "set v to 64\nif v > 1 then do shell script \"true\" & (v as text)\nreturn v"}, discarded,
+                   discarded, &actions);
+}
+
+[[noreturn]] void wait_as_spare(int channel, const sigset_t &original_mask)
+{
+    Request request{};
+    int fds[2];
+    std::string payload;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    if (!read_header(channel, request, fds) || !read_payload(channel, request, payload)
+        || !parse_strings(payload, request, arguments, environment))
+        ::_exit(0);
+    ::close(channel);
+    payload = std::string();
+    run_script(arguments, environment, fds[0], fds[1], original_mask);
+}
+
+// A child forked ahead of the next request, waiting for it on its own channel.
+struct Spare {
+    pid_t pid = -1;
+    int channel = -1;
+};
+
+Spare make_spare(int socket, int child_events, const sigset_t &original_mask)
+{
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        ::close(socket);
+        ::close(child_events);
+        ::close(pair[0]);
+        // Its own copies of the pages a script touches are made now, not when it runs.
+        warm_up();
+        wait_as_spare(pair[1], original_mask);
+    }
+    ::close(pair[1]);
+    if (pid < 0) {
+        ::close(pair[0]);
+        return {};
+    }
+    ::setpgid(pid, pid);
+    return {pid, pair[0]};
+}
+
+// Hands the request to the spare; false when it is gone, and then it is ended for good.
+bool hand_over(Spare &spare, const Request &request, const int fds[2], const std::string &payload)
+{
+    const bool delivered = warm_runner::send_request(spare.channel, request, fds, payload.data());
+    ::close(spare.channel);
+    spare.channel = -1;
+    if (!delivered)
+        ::kill(-spare.pid, SIGKILL);
+    return delivered;
 }
 
 void collect_children(int socket, std::map<pid_t, std::uint64_t> &children)
@@ -149,13 +223,22 @@ int main(int argc, char **argv)
     if (child_events < 0)
         return 1;
 
+    warm_up();
     std::map<pid_t, std::uint64_t> children;
+    Spare spare = make_spare(socket, child_events, original_mask);
     for (;;) {
         pollfd watched[2] = {{socket, POLLIN, 0}, {child_events, POLLIN, 0}};
-        if (::poll(watched, 2, -1) < 0) {
+        // The next spare is made once the runner has been idle for a moment: forking
+        // beside a script that has just started would slow that script's start.
+        const int ready = ::poll(watched, 2, spare.pid > 0 ? -1 : SPARE_AFTER_IDLE_MS);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
+        }
+        if (ready == 0) {
+            spare = make_spare(socket, child_events, original_mask);
+            continue;
         }
         if (watched[1].revents) {
             signalfd_siginfo info;
@@ -167,10 +250,21 @@ int main(int argc, char **argv)
             continue;
         Request request{};
         int fds[2];
+        std::string payload;
         std::vector<std::string> arguments;
         std::vector<std::string> environment;
-        if (!read_header(socket, request, fds) || !read_strings(socket, request, arguments, environment))
+        if (!read_header(socket, request, fds) || !read_payload(socket, request, payload)
+            || !parse_strings(payload, request, arguments, environment))
             break;
+        if (spare.pid > 0 && hand_over(spare, request, fds, payload)) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            children[spare.pid] = request.id;
+            send_reply(socket, request.id, warm_runner::STARTED, spare.pid);
+            spare = {};
+            continue;
+        }
+        spare = {};
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(socket);
@@ -189,6 +283,8 @@ int main(int argc, char **argv)
         children[pid] = request.id;
         send_reply(socket, request.id, warm_runner::STARTED, pid);
     }
+    if (spare.pid > 0)
+        ::kill(-spare.pid, SIGKILL);
     // The program is gone: its scripts go with it.
     for (const auto &child : children)
         ::kill(-child.first, SIGKILL);
