@@ -14,7 +14,6 @@
 #include "app/app_controller.h"
 #include "app/appearance.h"
 #include "support/jack_server.h"
-#include "platform/midi_service.h"
 #include "ui/main_window.h"
 #include "ui/mapping_list_builder.h"
 #include "utils/console.h"
@@ -95,7 +94,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTextStream out(stdout);
-    out << "MIDI service: " << (platform_midi_service()->present() ? "present" : "none at all") << "\n";
+    if (jack.running())
+        out << "MIDI service: a private JACK server\n";
+    else
+        out << "MIDI service: no JACK server started here; ALSA sequencer "
+            << (QFile::exists(QStringLiteral("/dev/snd/seq")) ? "present" : "absent (no MIDI service at all)") << "\n";
     out << "what | median ms to a window that answers | median ms until every card is in | "
            "median longest stall after the show, ms\n";
 

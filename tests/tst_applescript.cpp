@@ -304,8 +304,11 @@ private slots:
         if (runner == 0)
             QSKIP("this platform runs the script tool itself");
         QTRY_VERIFY_WITH_TIMEOUT(!children_of(runner).isEmpty(), 10000);
-        for (const qint64 spare : children_of(runner))
+        const QList<qint64> spares = children_of(runner);
+        for (const qint64 spare : spares)
             ::kill(static_cast<pid_t>(spare), SIGKILL);
+        for (const qint64 spare : spares)
+            QTRY_VERIFY_WITH_TIMEOUT(process_gone(spare), 10000);
         for (int n = 0; n < 3; ++n)
             QCOMPARE(run_applescript(QStringLiteral("return %1").arg(n)).text, QString::number(n));
         QCOMPARE(child_running(QStringLiteral("korvane-script-runner")), runner);

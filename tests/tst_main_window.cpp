@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -44,6 +45,8 @@ private slots:
     void newer_render_replaces_a_build_in_progress();
     void late_validity_reaches_built_and_unbuilt_cards();
     void rows_in_view_are_built_first();
+    void redraw_replaces_only_changed_rows();
+    void filter_holds_after_a_delete();
     void card_signals_carry_index_data();
     void card_signals_carry_index();
     void scroll_position_kept_on_redraw_data();
@@ -59,12 +62,13 @@ private slots:
 
 namespace {
 
-MappingList sample_mappings(int count)
+// Mappings "Mapping 0" onwards; another first identity makes other mappings of the same look.
+MappingList sample_mappings(int count, std::uint64_t first_identity = 1)
 {
     MappingList mappings;
     for (int i = 0; i < count; ++i) {
         Json record = {{"name", "Mapping " + std::to_string(i)}, {"type", "NOTE ON"}, {"trigger", i % 128}};
-        mappings.push_back({static_cast<std::uint64_t>(i + 1), record});
+        mappings.push_back({first_identity + static_cast<std::uint64_t>(i), record});
     }
     return mappings;
 }
@@ -395,7 +399,7 @@ void TestMainWindow::rows_in_view_are_built_first()
 
     QSignalSpy edits(&window, &MainWindow::edit_mapping_requested);
     window.mapping_builder->set_slice_budget(std::chrono::milliseconds(0));
-    window.render_mappings(sample_mappings(400));
+    window.render_mappings(sample_mappings(400, 1001));
     QCOMPARE(bar->value(), bar->maximum());
     // On screen the budget holds from the first slice: one card, the top row in view.
     QCOMPARE(built_cards(window), 1);
@@ -448,6 +452,65 @@ void TestMainWindow::card_signals_carry_index()
     card_at(window, 1)->lock_btn->click();
     QTRY_COMPARE_WITH_TIMEOUT(lock_spy.count(), 1, 5000);
     QCOMPARE(lock_spy.at(0).at(0).toInt(), 1);
+}
+
+// A save or a delete replaces the cards of the rows that changed; the others stay, and a card
+// that moved answers for its new row.
+void TestMainWindow::redraw_replaces_only_changed_rows()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MappingList mappings = sample_mappings(5);
+    window.render_mappings(mappings, {{3, false}});
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QList<MappingCard *> before;
+    for (int row = 0; row < 5; ++row)
+        before.append(card_at(window, row));
+
+    mappings[1].record["name"] = "Renamed";
+    window.render_mappings(mappings, {{3, false}});
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QCOMPARE(card_at(window, 0), before[0]);
+    QVERIFY(card_at(window, 1) != before[1]);
+    QCOMPARE(card_at(window, 1)->name_label->text(), QStringLiteral("Renamed"));
+    QCOMPARE(card_at(window, 2), before[2]);
+    QVERIFY(card_at(window, 3)->warning_label != nullptr);
+
+    // The check result of a row is part of what it shows.
+    window.render_mappings(mappings, {});
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QVERIFY(card_at(window, 3)->warning_label == nullptr);
+    QCOMPARE(card_at(window, 4), before[4]);
+
+    QSignalSpy edits(&window, &MainWindow::edit_mapping_requested);
+    mappings.erase(mappings.begin() + 2);
+    window.render_mappings(mappings, {});
+    QTRY_VERIFY(window.mapping_builder->finished());
+    QCOMPARE(window.mapping_list->count(), 4);
+    QCOMPARE(card_at(window, 3), before[4]);
+    card_at(window, 3)->edit_btn->click();
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits.at(0).at(0).toInt(), 3);
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(card_at(window, row)->name_label->text(), QString::fromStdString(mappings[row].record["name"]));
+}
+
+// With a query typed, a delete leaves the filter judging every row by its new mapping.
+void TestMainWindow::filter_holds_after_a_delete()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MappingList mappings = sample_mappings(12);
+    window.render_mappings(mappings);
+    window.filter_input->setText(QStringLiteral("Mapping 1"));
+    mappings.erase(mappings.begin());
+    window.render_mappings(mappings);
+    for (int row = 0; row < 11; ++row) {
+        const QString name = QString::fromStdString(mappings[row].record["name"]);
+        QCOMPARE(window.mapping_list->isRowHidden(row), !name.startsWith(QStringLiteral("Mapping 1")));
+    }
 }
 
 void TestMainWindow::scroll_position_kept_on_redraw_data()
@@ -530,7 +593,7 @@ void TestMainWindow::sending_card_outlives_redraw()
     QPointer<MappingCard> other = card_at(window, 1);
     bool alive_in_handler = false;
     connect(&window, &MainWindow::edit_mapping_requested, this, [&] {
-        window.render_mappings(sample_mappings(2));
+        window.render_mappings(sample_mappings(2, 1001));
         QCoreApplication::processEvents();
         alive_in_handler = !sender.isNull();
     });
@@ -556,7 +619,7 @@ void TestMainWindow::sending_card_outlives_redraw_in_nested_loop()
     connect(&window, &MainWindow::test_mapping_requested, this, [&] {
         QEventLoop nested;
         QTimer::singleShot(0, &window, [&] {
-            window.render_mappings(sample_mappings(1));
+            window.render_mappings(sample_mappings(1, 1001));
             QTimer::singleShot(20, &nested, [&] {
                 other_gone_in_nested = other.isNull();
                 nested.quit();

@@ -321,7 +321,6 @@ void MainWindow::_show_list_extras(const MappingList &mappings)
     if (count < FILTER_MIN_MAPPINGS)
         filter_input->clear();
     filter_input->setVisible(count >= FILTER_MIN_MAPPINGS);
-    mapping_filter->set_mappings(mappings);
     mapping_list->setVisible(count > 0);
     empty_hint->setVisible(count == 0);
 }
@@ -330,6 +329,9 @@ void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bo
 {
     _show_list_extras(mappings);
     mapping_builder->build(mappings, validity_map);
+    // Judged once the rows are in their new places; rows the filter now shows get their cards.
+    mapping_filter->set_mappings(mappings);
+    mapping_builder->follow_view();
 }
 
 void MainWindow::set_mapping_validity(int index, bool valid)

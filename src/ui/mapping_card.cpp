@@ -148,6 +148,14 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     layout->addWidget(delete_btn);
 }
 
+void MappingCard::disconnect_requests()
+{
+    disconnect(this, &MappingCard::test_requested, nullptr, nullptr);
+    disconnect(this, &MappingCard::edit_requested, nullptr, nullptr);
+    disconnect(this, &MappingCard::delete_requested, nullptr, nullptr);
+    disconnect(this, &MappingCard::lock_toggled, nullptr, nullptr);
+}
+
 bool MappingCard::event(QEvent *event)
 {
     if (event->type() == QEvent::DeferredDelete && sending_ > 0) {

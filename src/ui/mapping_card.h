@@ -16,6 +16,9 @@ class MappingCard : public QFrame {
 public:
     explicit MappingCard(const Json &mapping_data, bool is_valid = true, QWidget *parent = nullptr);
 
+    // Lets go of whoever listens to the four requests, for a card moved to another row.
+    void disconnect_requests();
+
     QLabel *chip_label;
     ElidedLabel *name_label;
     ElidedLabel *device_label;

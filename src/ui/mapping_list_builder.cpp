@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
 
 MappingListBuilder::MappingListBuilder(QListWidget *list, WireCard wire_card, QObject *parent)
     : QObject(parent), list_(list), wire_card_(std::move(wire_card))
@@ -35,35 +36,72 @@ void MappingListBuilder::_schedule()
         slice_timer_.start();
 }
 
+namespace {
+
+std::optional<bool> validity_at(const QMap<int, bool> &validity, int index)
+{
+    const auto found = validity.constFind(index);
+    return found == validity.constEnd() ? std::nullopt : std::optional<bool>(*found);
+}
+
+} // namespace
+
+bool MappingListBuilder::_same_row(const MappingList &mappings, const QMap<int, bool> &validity, int old_row,
+                                   int new_row) const
+{
+    const Mapping &before = mappings_[static_cast<std::size_t>(old_row)];
+    const Mapping &after = mappings[static_cast<std::size_t>(new_row)];
+    return before.identity == after.identity && validity_at(validity_, old_row) == validity_at(validity, new_row)
+        && before.record == after.record;
+}
+
 void MappingListBuilder::build(const MappingList &mappings, const QMap<int, bool> &validity_map)
 {
     slice_timer_.stop();
-    QScrollBar *bar = list_->verticalScrollBar();
-    const int scroll_value = bar->value();
+    // Only the rows that changed are replaced: a save or a delete touches one row of a long
+    // list, and the cards of the others stay as they are, in place and scrolled as before.
+    const int old_count = list_->count() == static_cast<int>(mappings_.size()) ? list_->count() : 0;
+    if (old_count == 0)
+        list_->clear();
+    const int new_count = static_cast<int>(mappings.size());
+    int kept_front = 0;
+    while (kept_front < std::min(old_count, new_count) && _same_row(mappings, validity_map, kept_front, kept_front))
+        ++kept_front;
+    int kept_back = 0;
+    while (kept_back < std::min(old_count, new_count) - kept_front
+           && _same_row(mappings, validity_map, old_count - 1 - kept_back, new_count - 1 - kept_back))
+        ++kept_back;
 
-    // The view disposes of its row widgets by deferred deletion; a card that is still
-    // sending the signal that led here postpones that itself (see MappingCard).
-    list_->clear();
-
-    mappings_ = mappings;
-    validity_ = validity_map;
-    const int count = static_cast<int>(mappings_.size());
-    cards_.assign(static_cast<std::size_t>(count), nullptr);
-    first_slice_ = true;
-    built_sent_ = false;
+    // The view disposes of the row widgets of removed rows by deferred deletion; a card that
+    // is still sending the signal that led here postpones that itself (see MappingCard).
+    const int removed = old_count - kept_front - kept_back;
+    for (int n = 0; n < removed; ++n)
+        delete list_->takeItem(kept_front);
+    std::vector<MappingCard *> cards(cards_.begin(), cards_.begin() + kept_front);
+    const int inserted = new_count - kept_front - kept_back;
+    cards.resize(static_cast<std::size_t>(kept_front + inserted), nullptr);
+    cards.insert(cards.end(), cards_.end() - kept_back, cards_.end());
+    cards_ = std::move(cards);
 
     // Every row inserted into a visible list re-places the rows already in it, so the rows
     // go in together, before any card.
-    list_->insertItems(0, QStringList(count, QString()));
-    for (int row = 0; row < count; ++row)
+    list_->insertItems(kept_front, QStringList(inserted, QString()));
+    for (int row = kept_front; row < kept_front + inserted; ++row)
         list_->item(row)->setSizeHint(QSize(0, 90));
 
-    // Laid out first, so that the scroll bar limits the value by the new list, not the old one.
-    if (scroll_value > 0) {
-        list_->doItemsLayout();
-        bar->setValue(scroll_value);
+    mappings_ = mappings;
+    validity_ = validity_map;
+    // Cards after the change answer for their new position.
+    if (inserted != removed) {
+        for (int row = kept_front + inserted; row < new_count; ++row) {
+            if (MappingCard *card = cards_[static_cast<std::size_t>(row)]) {
+                card->disconnect_requests();
+                wire_card_(card, row);
+            }
+        }
     }
-    slice_timer_.stop();
+    first_slice_ = true;
+    built_sent_ = false;
     _build_slice();
 }
 

@@ -56,6 +56,8 @@ protected:
 
 private:
     void _schedule();
+    // The old row shows what the new row would: the same mapping, record and check result.
+    bool _same_row(const MappingList &mappings, const QMap<int, bool> &validity, int old_row, int new_row) const;
     void _build_slice();
     void _build_card(int row);
     void _release_card(int row);
