@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 #include "utils/applescript.h"
 #include "utils/console.h"
+#include "utils/profile_writer.h"
 #include "utils/script_stop.h"
 #include "utils/syntax_check_queue.h"
 
@@ -35,6 +36,8 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
 {
     allow_scripts();
     remove_stale_profile_files();
+    profile_writer = new ProfileWriter(
+        [this](const Json &written, const QString &error) { _on_profile_written(written, error); }, this);
     const ProfileLoad load = read_profile();
     profile = load.profile;
     {
@@ -218,11 +221,8 @@ void AppController::_save_without_redraw()
 {
     profile["mappings"] = mappings_to_json(mappings);
     // An unreadable file is never written over; the changes wait for the user's choice.
-    if (!_saving_blocked) {
-        _save_error.clear();
-        if (save_profile(profile, &_save_error))
-            _written_profile = profile;
-    }
+    if (!_saving_blocked)
+        profile_writer->write(profile);
     _show_profile_state();
 }
 

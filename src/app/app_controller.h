@@ -19,6 +19,7 @@ class MIDIEngine;
 class MainWindow;
 class MappingEditorDialog;
 class NativeTrayHelper;
+class ProfileWriter;
 class QAction;
 class QApplication;
 class QMenu;
@@ -92,6 +93,7 @@ public:
     Json profile;
     MainWindow *window = nullptr;
     SyntaxCheckQueue *syntax_checks = nullptr;
+    ProfileWriter *profile_writer = nullptr;
     QString logo_path;
     std::unique_ptr<MIDIEngine> midi;
     QString tray_logo_path;
@@ -123,6 +125,9 @@ private:
     void _add_start_at_login();
 
     void _take_loaded_profile(const ProfileLoad &load);
+    void _on_profile_written(const Json &written, const QString &error);
+    // Waits for the profile writes still going, as quitting and reading the file must.
+    void _finish_profile_writes();
     void _connect_profile_banner();
     void _show_profile_state();
     // Asked before quitting while the file lacks changes; true when the quit may go on.

@@ -2,10 +2,19 @@
 
 #include "ui/main_window.h"
 #include "ui/profile_banner.h"
+#include "utils/console.h"
+#include "utils/profile_writer.h"
 
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QPushButton>
+
+namespace {
+
+// How long quitting waits for the profile to reach the disk.
+constexpr std::chrono::milliseconds PROFILE_WRITE_LIMIT{10000};
+
+} // namespace
 
 void AppController::_take_loaded_profile(const ProfileLoad &load)
 {
@@ -18,6 +27,21 @@ void AppController::_take_loaded_profile(const ProfileLoad &load)
     if (!_saving_blocked && !load.problems.isEmpty())
         window->profile_banner->show_read_changes(load.problems, load.kept_copy, load.copy_error);
     _show_profile_state();
+}
+
+void AppController::_on_profile_written(const Json &written, const QString &error)
+{
+    _save_error = error;
+    if (error.isEmpty())
+        _written_profile = written;
+    _show_profile_state();
+}
+
+void AppController::_finish_profile_writes()
+{
+    if (!profile_writer->finish(PROFILE_WRITE_LIMIT))
+        print_line(QStringLiteral("[Config] The profile is still being written after %1 s; not waiting for it.")
+                       .arg(PROFILE_WRITE_LIMIT.count() / 1000));
 }
 
 void AppController::_connect_profile_banner()
@@ -50,6 +74,7 @@ void AppController::_show_profile_state()
 
 void AppController::reload_profile()
 {
+    _finish_profile_writes();
     const ProfileLoad load = read_profile();
     if (!load.error.isEmpty()) {
         _take_loaded_profile(load);
@@ -104,6 +129,7 @@ void AppController::retry_save()
 
 bool AppController::_unsaved_changes_allow_quit()
 {
+    _finish_profile_writes();
     if (!has_unsaved_changes())
         return true;
     if (_asking_about_unsaved)
@@ -127,6 +153,7 @@ bool AppController::_unsaved_changes_allow_quit()
         return true;
     if (answer == QMessageBox::Save) {
         _save_without_redraw();
+        _finish_profile_writes();
         return !has_unsaved_changes();
     }
     return false;

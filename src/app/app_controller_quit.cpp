@@ -136,6 +136,7 @@ void AppController::shutdown()
         return;
     _shut_down = true;
     print_line(QStringLiteral("[Controller] Graceful shutdown..."));
+    _finish_profile_writes();
     // Values still queued are dropped and no script starts from here on; the scripts
     // still running end now, each with everything it started.
     end_all_scripts();

@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "engine/midi_engine.h"
 #include "fake_midi_system.h"
+#include "utils/profile_writer.h"
 
 #include <QApplication>
 
@@ -21,5 +22,7 @@ std::unique_ptr<AppController> make_test_controller(const std::shared_ptr<FakeMi
         return std::make_unique<MIDIEngine>(options);
     });
     controller->run_script_async = [](const QString &, std::uint64_t) {};
+    // Saves are reported before the action returns, however slow the test machine's disk.
+    controller->profile_writer->set_wait(30s);
     return controller;
 }
