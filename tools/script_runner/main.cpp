@@ -19,16 +19,22 @@
 #include <vector>
 
 #include <poll.h>
+#include <spawn.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
 using warm_runner::read_fully;
 using warm_runner::Reply;
 using warm_runner::Request;
+
+// Where a spare finds its channel to the runner.
+constexpr int SPARE_CHANNEL_FD = 3;
 
 constexpr int SPARE_AFTER_IDLE_MS = 30;
 
@@ -131,6 +137,17 @@ void warm_up()
                    discarded, &actions);
 }
 
+// The runner's own program, for its spares.
+std::string &own_path()
+{
+    static std::string path = [] {
+        char buffer[4096];
+        const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+    }();
+    return path;
+}
+
 [[noreturn]] void wait_as_spare(int channel, const sigset_t &original_mask)
 {
     Request request{};
@@ -152,27 +169,36 @@ struct Spare {
     int channel = -1;
 };
 
-Spare make_spare(int socket, int child_events, const sigset_t &original_mask)
+// A spare is a program of its own, not a fork of the runner: the runner's pages then stay
+// its own, and taking a request costs it no copies of them.
+Spare make_spare(const sigset_t &original_mask)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
         return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setpgid(0, 0);
-        ::close(socket);
-        ::close(child_events);
-        ::close(pair[0]);
-        // Its own copies of the pages a script touches are made now, not when it runs.
-        warm_up();
-        wait_as_spare(pair[1], original_mask);
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], SPARE_CHANNEL_FD);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t default_signals;
+    sigemptyset(&default_signals);
+    sigaddset(&default_signals, SIGPIPE);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setsigmask(&attributes, &original_mask);
+    posix_spawnattr_setsigdefault(&attributes, &default_signals);
+    char spare_flag[] = "--spare";
+    char *arguments[] = {own_path().data(), spare_flag, nullptr};
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, own_path().c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
     ::close(pair[1]);
-    if (pid < 0) {
+    if (failed != 0) {
         ::close(pair[0]);
         return {};
     }
-    ::setpgid(pid, pid);
     return {pid, pair[0]};
 }
 
@@ -207,6 +233,13 @@ void collect_children(int socket, std::map<pid_t, std::uint64_t> &children)
 int main(int argc, char **argv)
 {
     std::ios::sync_with_stdio(false);
+    if (argc == 2 && std::strcmp(argv[1], "--spare") == 0) {
+        // Its own copies of the pages a script touches are made now, not when it runs.
+        warm_up();
+        sigset_t mask;
+        ::sigprocmask(SIG_SETMASK, nullptr, &mask);
+        wait_as_spare(SPARE_CHANNEL_FD, mask);
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s SOCKET_FD\n", argv[0]);
         return 2;
@@ -225,7 +258,7 @@ int main(int argc, char **argv)
 
     warm_up();
     std::map<pid_t, std::uint64_t> children;
-    Spare spare = make_spare(socket, child_events, original_mask);
+    Spare spare = make_spare(original_mask);
     for (;;) {
         pollfd watched[2] = {{socket, POLLIN, 0}, {child_events, POLLIN, 0}};
         // The next spare is made once the runner has been idle for a moment: forking
@@ -237,7 +270,7 @@ int main(int argc, char **argv)
             break;
         }
         if (ready == 0) {
-            spare = make_spare(socket, child_events, original_mask);
+            spare = make_spare(original_mask);
             continue;
         }
         if (watched[1].revents) {
