@@ -2,7 +2,7 @@
 
 #include "script_error.h"
 
-#include <sstream>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -102,11 +102,27 @@ const std::vector<CommandSpec> &commands()
 std::vector<std::string> split(const std::string &phrase)
 {
     std::vector<std::string> words;
-    std::istringstream in(phrase);
-    std::string w;
-    while (in >> w)
-        words.push_back(w);
+    std::size_t at = 0;
+    while (at < phrase.size()) {
+        const std::size_t end = std::min(phrase.find(' ', at), phrase.size());
+        if (end > at)
+            words.emplace_back(phrase, at, end - at);
+        at = end + 1;
+    }
     return words;
+}
+
+// The words of every command's name, in the order of commands(): looked at for every word
+// of a script, so split once.
+const std::vector<std::vector<std::string>> &command_words()
+{
+    static const std::vector<std::vector<std::string>> table = [] {
+        std::vector<std::vector<std::string>> words;
+        for (const CommandSpec &spec : commands())
+            words.push_back(split(spec.name));
+        return words;
+    }();
+    return table;
 }
 
 std::string without_with(const std::string &label) { return label.rfind("with ", 0) == 0 ? label.substr(5) : label; }
@@ -122,8 +138,9 @@ const CommandSpec *spec_at(const std::vector<Token> &tokens, std::size_t pos)
         const Token &t = tokens[index];
         return t.kind == Token::Kind::Word && !t.piped ? &t : nullptr;
     };
-    for (const CommandSpec &spec : commands()) {
-        const std::vector<std::string> words = split(spec.name);
+    for (std::size_t n = 0; n < commands().size(); ++n) {
+        const CommandSpec &spec = commands()[n];
+        const std::vector<std::string> &words = command_words()[n];
         bool all = true;
         for (std::size_t i = 0; i < words.size() && all; ++i) {
             const Token *t = word_at(i);
