@@ -32,6 +32,13 @@ private slots:
         add_osa_row("set last item", l + "set last item of L to 1\nL", "10, 20, 30, 1");
         add_osa_row("set shares", "set a to {1}\nset b to a\nset end of b to 2\na", "1, 2");
         add_osa_row("copy duplicates", "set a to {1}\ncopy a to b\nset end of b to 2\na", "1");
+        // A list put into itself is put in as a copy: one that contained itself could never be
+        // printed, compared or freed.
+        add_osa_row("list set into itself", "set L to {5, 3}\nset item 1 of L to L\nL", "5, 3, 3");
+        add_osa_row("list appended to itself", "set L to {5, 3}\nset end of L to L\n{count of L, L = L}", "3, true");
+        add_osa_row("list joined into itself", "set L to {1}\nset L to L & {L}\nL", "1, 1");
+        add_osa_row("list put into a list it holds", "set M to {1}\nset L to {M}\nset item 1 of M to L\nM", "1");
+        add_osa_row("record field set to the record", "set r to {a:1}\nset a of r to r\nr", "a:a:1");
         add_osa_row("grow by concatenation", "set L to {}\nrepeat with i from 1 to 3\nset L to L & {i}\nend repeat\nL",
                     "1, 2, 3");
         add_osa_row("concatenation keeps the old list", "set a to {1}\nset b to a\nset a to a & {2}\nb", "1");

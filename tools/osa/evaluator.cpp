@@ -169,13 +169,9 @@ void Evaluator::set_statement(const Node &statement)
         Value *slot = variable_slot(target.text);
         if (slot && slot->is_list() && !slot->list_shared()) {
             Value::Items &items = slot->items_for_change();
-            if (addition.is_list()) {
-                const Value::Items copy = addition.items();
-                items.insert(items.end(), copy.begin(), copy.end());
-            } else {
-                for (Value &item : addition.to_list())
-                    items.push_back(std::move(item));
-            }
+            const Value::Items added = addition.is_list() ? addition.items() : addition.to_list();
+            for (const Value &item : added)
+                items.push_back(item.for_storing_in(*slot));
             result_ = *slot;
             return;
         }

@@ -164,12 +164,13 @@ void Evaluator::assign_element(const Node &target, const Value &value)
                               + container.source() + " to " + value.source() + ".",
                           -10006);
     Value::Items &items = container.items_for_change();
+    const Value stored = value.for_storing_in(container);
     if (selector == "end") {
-        items.push_back(value);
+        items.push_back(stored);
         return;
     }
     if (selector == "beginning") {
-        items.insert(items.begin(), value);
+        items.insert(items.begin(), stored);
         return;
     }
     const long long count = static_cast<long long>(items.size());
@@ -188,5 +189,5 @@ void Evaluator::assign_element(const Node &target, const Value &value)
         throw ActionError("Can’t set item " + std::to_string(index) + " of " + container.source() + " to "
                               + value.source() + ".",
                           -1728);
-    items[static_cast<std::size_t>(p)] = value;
+    items[static_cast<std::size_t>(p)] = stored;
 }

@@ -191,7 +191,7 @@ void Evaluator::assign_property(const Node &target, const Value &value)
             Value list = reference->second.first;
             Value::Items &items = list.items_for_change();
             if (reference->second.second < items.size())
-                items[reference->second.second] = value;
+                items[reference->second.second] = value.for_storing_in(list);
         }
         set_variable(container.text, value);
         return;
@@ -202,7 +202,7 @@ void Evaluator::assign_property(const Node &target, const Value &value)
     if (of.is_record()) {
         for (auto &field : of.fields_for_change()) {
             if (field.first == name) {
-                field.second = value;
+                field.second = value.for_storing_in(of);
                 return;
             }
         }

@@ -171,6 +171,32 @@ Value Value::deep_copy() const
     return *this;
 }
 
+bool Value::holds(const void *storage) const
+{
+    if (type_ == Type::List) {
+        if (list_.get() == storage)
+            return true;
+        for (const Value &item : items())
+            if (item.holds(storage))
+                return true;
+    }
+    if (type_ == Type::Record) {
+        if (record_.get() == storage)
+            return true;
+        for (const auto &f : fields())
+            if (f.second.holds(storage))
+                return true;
+    }
+    return false;
+}
+
+Value Value::for_storing_in(const Value &container) const
+{
+    const void *storage = container.is_list() ? static_cast<const void *>(container.list_.get())
+                                              : static_cast<const void *>(container.record_.get());
+    return storage && holds(storage) ? deep_copy() : *this;
+}
+
 void Value::fail_coercion(const std::string &type_name) const
 {
     throw ActionError("Can’t make " + source() + " into type " + type_name + ".", -1700);

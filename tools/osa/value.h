@@ -52,6 +52,10 @@ public:
 
     // A copy that shares nothing with this one (`copy`).
     Value deep_copy() const;
+    // This value as it may be put into the list or record `container`: a copy when it holds
+    // the container itself, since a list that contains itself could never be printed,
+    // compared or freed.
+    Value for_storing_in(const Value &container) const;
 
     // Coercions; each throws ActionError (-1700) when the value cannot become that class.
     double to_number() const;
@@ -75,6 +79,8 @@ public:
     [[noreturn]] void fail_coercion(const std::string &type_name) const;
 
 private:
+    bool holds(const void *storage) const;
+
     Type type_ = Type::Nothing;
     double number_ = 0;
     std::string text_;
