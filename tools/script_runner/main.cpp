@@ -1,8 +1,8 @@
 // The warm script runner: started once by the program, it forks a child per script that
 // runs the script with the osascript stand-in's own entry point, so that no trigger
 // pays for loading a program. It keeps no state a script could change: every child
-// starts from the same untouched copy. The child for the next script is forked ahead
-// and waits for its request, so that a trigger does not wait for fork() either.
+// starts from the same untouched copy. The child for the next script is started ahead
+// and waits for its request, so that a trigger does not wait for a new process either.
 #include "dry_run_actions.h"
 #include "osa_commands.h"
 #include "utils/warm_runner_protocol.h"
@@ -16,6 +16,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <poll.h>
@@ -108,6 +109,22 @@ bool parse_strings(const std::string &payload, const Request &request, std::vect
     return at == payload.size();
 }
 
+// One request as it came: the header with its pipes, the payload as sent (to hand on to a
+// spare as it is) and the strings read from it.
+struct Incoming {
+    Request request{};
+    int fds[2] = {-1, -1};
+    std::string payload;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+};
+
+bool read_request(int socket, Incoming &in)
+{
+    return read_header(socket, in.request, in.fds) && read_payload(socket, in.request, in.payload)
+        && parse_strings(in.payload, in.request, in.arguments, in.environment);
+}
+
 [[noreturn]] void run_script(const std::vector<std::string> &arguments, std::vector<std::string> &environment,
                              int output_fd, int error_fd, const sigset_t &original_mask)
 {
@@ -150,20 +167,15 @@ std::string &own_path()
 
 [[noreturn]] void wait_as_spare(int channel, const sigset_t &original_mask)
 {
-    Request request{};
-    int fds[2];
-    std::string payload;
-    std::vector<std::string> arguments;
-    std::vector<std::string> environment;
-    if (!read_header(channel, request, fds) || !read_payload(channel, request, payload)
-        || !parse_strings(payload, request, arguments, environment))
+    Incoming in;
+    if (!read_request(channel, in))
         ::_exit(0);
     ::close(channel);
-    payload = std::string();
-    run_script(arguments, environment, fds[0], fds[1], original_mask);
+    in.payload = std::string();
+    run_script(in.arguments, in.environment, in.fds[0], in.fds[1], original_mask);
 }
 
-// A child forked ahead of the next request, waiting for it on its own channel.
+// A child started ahead of the next request, waiting for it on its own channel.
 struct Spare {
     pid_t pid = -1;
     int channel = -1;
@@ -202,12 +214,12 @@ Spare make_spare(const sigset_t &original_mask)
     return {pid, pair[0]};
 }
 
-// Hands the request to the spare; false when it is gone, and then it is ended for good.
-bool hand_over(Spare &spare, const Request &request, const int fds[2], const std::string &payload)
+// Hands the request to the spare, which is then used up; false when it is gone, and then
+// it is ended for good.
+bool hand_over(const Spare &spare, const Request &request, const int fds[2], const std::string &payload)
 {
     const bool delivered = warm_runner::send_request(spare.channel, request, fds, payload.data());
     ::close(spare.channel);
-    spare.channel = -1;
     if (!delivered)
         ::kill(-spare.pid, SIGKILL);
     return delivered;
@@ -261,7 +273,7 @@ int main(int argc, char **argv)
     Spare spare = make_spare(original_mask);
     for (;;) {
         pollfd watched[2] = {{socket, POLLIN, 0}, {child_events, POLLIN, 0}};
-        // The next spare is made once the runner has been idle for a moment: forking
+        // The next spare is made once the runner has been idle for a moment: starting one
         // beside a script that has just started would slow that script's start.
         const int ready = ::poll(watched, 2, spare.pid > 0 ? -1 : SPARE_AFTER_IDLE_MS);
         if (ready < 0) {
@@ -281,40 +293,30 @@ int main(int argc, char **argv)
         }
         if (!watched[0].revents)
             continue;
-        Request request{};
-        int fds[2];
-        std::string payload;
-        std::vector<std::string> arguments;
-        std::vector<std::string> environment;
-        if (!read_header(socket, request, fds) || !read_payload(socket, request, payload)
-            || !parse_strings(payload, request, arguments, environment))
+        Incoming in;
+        if (!read_request(socket, in))
             break;
-        if (spare.pid > 0 && hand_over(spare, request, fds, payload)) {
-            ::close(fds[0]);
-            ::close(fds[1]);
-            children[spare.pid] = request.id;
-            send_reply(socket, request.id, warm_runner::STARTED, spare.pid);
-            spare = {};
-            continue;
-        }
-        spare = {};
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(socket);
-            ::close(child_events);
-            run_script(arguments, environment, fds[0], fds[1], original_mask);
+        const Spare taker = std::exchange(spare, Spare{});
+        pid_t pid = taker.pid > 0 && hand_over(taker, in.request, in.fds, in.payload) ? taker.pid : -1;
+        if (pid < 0) {
+            pid = ::fork();
+            if (pid == 0) {
+                ::close(socket);
+                ::close(child_events);
+                run_script(in.arguments, in.environment, in.fds[0], in.fds[1], original_mask);
+            }
         }
         const int fork_error = errno;
-        ::close(fds[0]);
-        ::close(fds[1]);
+        ::close(in.fds[0]);
+        ::close(in.fds[1]);
         if (pid < 0) {
-            send_reply(socket, request.id, warm_runner::FAILED, fork_error);
+            send_reply(socket, in.request.id, warm_runner::FAILED, fork_error);
             continue;
         }
         // Both sides set the group, so that it exists before the program may kill it.
         ::setpgid(pid, pid);
-        children[pid] = request.id;
-        send_reply(socket, request.id, warm_runner::STARTED, pid);
+        children[pid] = in.request.id;
+        send_reply(socket, in.request.id, warm_runner::STARTED, pid);
     }
     if (spare.pid > 0)
         ::kill(-spare.pid, SIGKILL);
