@@ -94,6 +94,8 @@ private:
     [[gnu::noinline]] std::size_t property_words() const;
     Node parse_container(Node node);
     Node parse_index();
+    // A sign before a number is part of the number; before anything else it is an operator.
+    Node apply_sign(Node sign, Node operand);
 
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;

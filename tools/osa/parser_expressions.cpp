@@ -223,20 +223,24 @@ Node Parser::parse_unary()
 Node Parser::parse_plain_unary()
 {
     if (at_symbol("-") || at_symbol("+")) {
-        Node node = make(Node::Kind::Unary, peek().start);
-        node.text = take().text;
-        Node operand = parse_unary();
-        if (operand.kind == Node::Kind::Number) {
-            operand.start = node.start;
-            if (node.text == "-")
-                operand.number = -operand.number;
-            return operand;
-        }
-        node.children.push_back(std::move(operand));
-        close(node);
-        return node;
+        Node sign = make(Node::Kind::Unary, peek().start);
+        sign.text = take().text;
+        return apply_sign(std::move(sign), parse_unary());
     }
     return parse_postfix(true);
+}
+
+Node Parser::apply_sign(Node sign, Node operand)
+{
+    if (operand.kind == Node::Kind::Number) {
+        operand.start = sign.start;
+        if (sign.text == "-")
+            operand.number = -operand.number;
+        return operand;
+    }
+    sign.children.push_back(std::move(operand));
+    close(sign);
+    return sign;
 }
 
 Node Parser::parse_postfix(bool allow_of)

@@ -102,20 +102,12 @@ bool Parser::at_element() const
 Node Parser::parse_index()
 {
     if (at_symbol("-") || at_symbol("+")) {
-        Node node = make(Node::Kind::Unary, peek().start);
-        node.text = take().text;
-        enter(node.start);
+        Node sign = make(Node::Kind::Unary, peek().start);
+        sign.text = take().text;
+        enter(sign.start);
         Node operand = parse_index();
         leave();
-        if (operand.kind == Node::Kind::Number) {
-            operand.start = node.start;
-            if (node.text == "-")
-                operand.number = -operand.number;
-            return operand;
-        }
-        node.children.push_back(std::move(operand));
-        close(node);
-        return node;
+        return apply_sign(std::move(sign), std::move(operand));
     }
     return parse_postfix(false);
 }
