@@ -38,6 +38,7 @@ private slots:
     void retry_and_add_emit();
     void log_keeps_newest_hundred_data();
     void log_keeps_newest_hundred();
+    void rows_and_light_wait_for_the_frame();
     void clear_log_then_one_event();
     void render_mappings_marks_invalid();
     void render_mappings_survives_bad_records();
@@ -81,6 +82,14 @@ MappingCard *card_at(MainWindow &window, int row)
 MonitorEventCard *log_card_at(MainWindow &window, int row)
 {
     return qobject_cast<MonitorEventCard *>(window.log_list->itemWidget(window.log_list->item(row)));
+}
+
+// Shows the rows waiting for the next frame now, as the frame's timer would.
+void show_pending_rows(MainWindow &window)
+{
+    if (window.log_flush_timer->isActive())
+        window.log_flush_timer->start(0);
+    QCoreApplication::processEvents();
 }
 
 void flush_deferred_deletes()
@@ -244,17 +253,20 @@ void TestMainWindow::log_keeps_newest_hundred()
     QPointer<MonitorEventCard> first;
     for (int i = 0; i < events; ++i) {
         window.add_log_entry(176, i, 64, "12:00:00", "Pad A");
-        QVERIFY(window.midi_led->is_lit());
+        // A hidden window builds nothing; a shown one waits for the frame.
+        QCOMPARE(window.log_flush_timer->isActive(), !hidden);
         if (one_per_turn) {
-            QCoreApplication::processEvents();
+            show_pending_rows(window);
             QCOMPARE(window.log_list->count(), hidden ? 0 : std::min(i + 1, 100));
+            QCOMPARE(window.midi_led->is_lit(), !hidden);
             if (i == 0 && !hidden)
                 first = log_card_at(window, 0);
         }
     }
     if (hidden)
         window.show();
-    QCoreApplication::processEvents();
+    show_pending_rows(window);
+    QVERIFY(window.midi_led->is_lit());
     const int kept = std::min(events, 100);
     QCOMPARE(window.log_list->count(), kept);
     for (int row = 0; row < kept; ++row) {
@@ -267,20 +279,39 @@ void TestMainWindow::log_keeps_newest_hundred()
     QCOMPARE(window.log_list->viewport()->findChildren<MonitorEventCard *>().size(), kept);
 }
 
+void TestMainWindow::rows_and_light_wait_for_the_frame()
+{
+    MainWindow window;
+    window.show();
+    window.switch_tab(1);
+    window.add_log_entry(144, 60, 100, "12:00:00", "Pad A");
+    // Nothing is drawn in the turn the message arrives in: its scripts start first.
+    QCOMPARE(window.log_list->count(), 0);
+    QVERIFY(!window.midi_led->is_lit());
+    QCOMPARE(window.log_flush_timer->interval(), MainWindow::LOG_FLUSH_MS);
+    // A steady stream does not push the frame back.
+    const int left = window.log_flush_timer->remainingTime();
+    window.add_log_entry(144, 61, 100, "12:00:00", "Pad A");
+    QVERIFY(window.log_flush_timer->remainingTime() <= left);
+    QTRY_COMPARE_WITH_TIMEOUT(window.log_list->count(), 2, 5000);
+    QVERIFY(log_card_at(window, 0)->info_label->text().startsWith("61 "));
+    QVERIFY(log_card_at(window, 1)->info_label->text().startsWith("60 "));
+}
+
 void TestMainWindow::clear_log_then_one_event()
 {
     MainWindow window;
     window.show();
     for (int i = 0; i < 5; ++i)
         window.add_log_entry(144, 60, 100, "12:00:00", "Pad A");
-    QCoreApplication::processEvents();
+    show_pending_rows(window);
     QCOMPARE(window.log_list->count(), 5);
     // Events not yet shown when the log is cleared belong to the cleared past too.
     window.add_log_entry(144, 61, 100, "12:00:00", "Pad A");
     window.clear_log_btn->click();
     QCOMPARE(window.log_list->count(), 0);
     window.add_log_entry(128, 60, 0, "12:00:01", "Pad A");
-    QCoreApplication::processEvents();
+    show_pending_rows(window);
     QCOMPARE(window.log_list->count(), 1);
     QCOMPARE(log_card_at(window, 0)->badge_label->text(), QStringLiteral("NOTE OFF"));
 }

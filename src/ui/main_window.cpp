@@ -243,6 +243,10 @@ QWidget *MainWindow::_build_monitor_view()
 
     log_list = card_list(4, view);
     layout->addWidget(log_list);
+    log_flush_timer = new QTimer(log_list);
+    log_flush_timer->setSingleShot(true);
+    log_flush_timer->setInterval(LOG_FLUSH_MS);
+    connect(log_flush_timer, &QTimer::timeout, this, &MainWindow::_flush_log_entries);
 
     clear_log_btn = new QPushButton(QStringLiteral("Clear Log"), view);
     set_width_at_least(clear_log_btn, 100);
@@ -360,13 +364,9 @@ void MainWindow::_confirm_delete(int index)
 void MainWindow::add_log_entry(int status, int note, int velocity, const QString &timestamp,
                                const QString &device_name)
 {
-    if (midi_led)
-        midi_led->flash();
-
-    // Rows are added once per event-loop turn: inserting into a visible list re-places every
+    // Rows are added together once a frame: inserting into a visible list re-places every
     // card already in it, which a controller sending a thousand events a second would turn
-    // into a frozen window. Only the newest rows can survive the turn, so older ones are
-    // never built. Nothing is drawn within a turn, so what the user sees is the same.
+    // into a frozen window. Only the newest rows can survive, so older ones are never built.
     // A hidden or minimised window keeps the newest events and builds their rows when it is
     // seen again: a program running from the tray spends nothing on cards nobody looks at.
     pending_log_.append({status, note, velocity, timestamp, device_name});
@@ -383,18 +383,18 @@ bool MainWindow::_log_seen() const
 
 void MainWindow::_schedule_log_flush()
 {
-    if (log_flush_scheduled_ || pending_log_.isEmpty())
-        return;
-    log_flush_scheduled_ = true;
-    QTimer::singleShot(0, log_list, [this] { _flush_log_entries(); });
+    // Not restarted by later events: a steady stream must not keep its rows back.
+    if (!log_flush_timer->isActive() && !pending_log_.isEmpty())
+        log_flush_timer->start();
 }
 
 void MainWindow::_flush_log_entries()
 {
-    log_flush_scheduled_ = false;
     const int count = static_cast<int>(pending_log_.size());
     if (count == 0)
         return;
+    if (midi_led)
+        midi_led->flash();
 
     log_list->insertItems(0, QStringList(count, QString()));
     for (int row = 0; row < count; ++row) {

@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class QSvgWidget;
 
 // The one main window: a sidebar with the two views, a MIDI status header, the mapping list
@@ -27,6 +28,9 @@ class MainWindow : public QMainWindow {
 
 public:
     static constexpr int LOG_LIMIT = 100;
+    // New Live Monitor rows and the MIDI light wait this long (about one frame), so that
+    // drawing them never takes the processor from the scripts the same message starts.
+    static constexpr int LOG_FLUSH_MS = 16;
     // From this many mappings on, a filter field stands above the list.
     static constexpr int FILTER_MIN_MAPPINGS = 10;
 
@@ -61,6 +65,7 @@ public:
     QLineEdit *filter_input;
     QWidget *empty_hint;
     MappingFilter *mapping_filter;
+    QTimer *log_flush_timer;
 
 public slots:
     void add_log_entry(int status, int note, int velocity, const QString &timestamp,
@@ -101,9 +106,8 @@ private:
         QString timestamp;
         QString device_name;
     };
-    // Events of the current event-loop turn, oldest first, not yet shown as rows.
+    // Events not yet shown as rows, oldest first.
     QList<LogEvent> pending_log_;
-    bool log_flush_scheduled_ = false;
     // The colour of the MIDI status, kept as a role so an appearance change can re-apply it.
     QString Theme::*status_role_ = &Theme::CLR_MUTED;
 };
