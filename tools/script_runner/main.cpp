@@ -2,7 +2,8 @@
 // runs the script with the osascript stand-in's own entry point, so that no trigger
 // pays for loading a program. It keeps no state a script could change: every child
 // starts from the same untouched copy. The child for the next script is started ahead
-// and waits for its request, so that a trigger does not wait for a new process either.
+// and, once warmed up, reads the next request from the program's socket itself, so that
+// a trigger waits neither for a new process nor for a hand-over through the runner.
 #include "dry_run_actions.h"
 #include "osa_commands.h"
 #include "utils/warm_runner_protocol.h"
@@ -21,6 +22,8 @@
 
 #include <poll.h>
 #include <spawn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -34,8 +37,13 @@ using warm_runner::read_fully;
 using warm_runner::Reply;
 using warm_runner::Request;
 
-// Where a spare finds its channel to the runner.
+// Where a spare finds its channel to the runner and the program's request socket.
 constexpr int SPARE_CHANNEL_FD = 3;
+constexpr int SPARE_REQUESTS_FD = 4;
+// A spare says it is warmed up; the runner then stops reading requests and lets it take
+// the next one. The spare answers with the id of the request it took.
+constexpr char SPARE_READY = 'R';
+constexpr char SPARE_GO = 'G';
 
 constexpr int SPARE_AFTER_IDLE_MS = 30;
 
@@ -165,32 +173,71 @@ std::string &own_path()
     return path;
 }
 
-[[noreturn]] void wait_as_spare(int channel, const sigset_t &original_mask)
+bool write_fully(int fd, const void *buffer, std::size_t size)
 {
-    Incoming in;
-    if (!read_request(channel, in))
+    const auto *bytes = static_cast<const char *>(buffer);
+    while (size > 0) {
+        const ssize_t count = ::write(fd, bytes, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+[[noreturn]] void serve_as_spare(pid_t runner)
+{
+    // A spare holds the program's socket: were it to outlive the runner, the program would
+    // never see the runner gone.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != runner)
         ::_exit(0);
-    ::close(channel);
+    // Its own copies of the pages a script touches are made now, not when it runs.
+    warm_up();
+    sigset_t original_mask;
+    ::sigprocmask(SIG_SETMASK, nullptr, &original_mask);
+    char go = 0;
+    if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO)
+        ::_exit(0);
+    Incoming in;
+    if (!read_request(SPARE_REQUESTS_FD, in))
+        ::_exit(0);
+    ::close(SPARE_REQUESTS_FD);
+    if (!write_fully(SPARE_CHANNEL_FD, &in.request.id, sizeof in.request.id))
+        ::_exit(0);
+    ::close(SPARE_CHANNEL_FD);
+    // From here on this is a script like any other, which outlives the runner as they do.
+    ::prctl(PR_SET_PDEATHSIG, 0);
     in.payload = std::string();
     run_script(in.arguments, in.environment, in.fds[0], in.fds[1], original_mask);
 }
 
-// A child started ahead of the next request, waiting for it on its own channel.
+// A child started ahead of the next request. Armed once warmed up: it then reads the
+// program's socket in the runner's place.
 struct Spare {
     pid_t pid = -1;
     int channel = -1;
+    bool armed = false;
 };
 
 // A spare is a program of its own, not a fork of the runner: the runner's pages then stay
 // its own, and taking a request costs it no copies of them.
-Spare make_spare(const sigset_t &original_mask)
+Spare make_spare(int socket, const sigset_t &original_mask)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
         return {};
+    // Copies above the fixed numbers, so that placing one cannot overwrite the other.
+    const int channel_copy = ::fcntl(pair[1], F_DUPFD_CLOEXEC, 10);
+    const int socket_copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 10);
+    ::close(pair[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pair[1], SPARE_CHANNEL_FD);
+    posix_spawn_file_actions_adddup2(&actions, channel_copy, SPARE_CHANNEL_FD);
+    posix_spawn_file_actions_adddup2(&actions, socket_copy, SPARE_REQUESTS_FD);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t default_signals;
@@ -201,28 +248,52 @@ Spare make_spare(const sigset_t &original_mask)
     posix_spawnattr_setsigmask(&attributes, &original_mask);
     posix_spawnattr_setsigdefault(&attributes, &default_signals);
     char spare_flag[] = "--spare";
-    char *arguments[] = {own_path().data(), spare_flag, nullptr};
+    std::string runner = std::to_string(::getpid());
+    char *arguments[] = {own_path().data(), spare_flag, runner.data(), nullptr};
     pid_t pid = -1;
-    const int failed = posix_spawn(&pid, own_path().c_str(), &actions, &attributes, arguments, environ);
+    const int failed = channel_copy < 0 || socket_copy < 0
+        ? EBADF
+        : posix_spawn(&pid, own_path().c_str(), &actions, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(pair[1]);
+    for (const int copy : {channel_copy, socket_copy})
+        if (copy >= 0)
+            ::close(copy);
     if (failed != 0) {
         ::close(pair[0]);
         return {};
     }
-    return {pid, pair[0]};
+    return {pid, pair[0], false};
 }
 
-// Hands the request to the spare, which is then used up; false when it is gone, and then
-// it is ended for good.
-bool hand_over(const Spare &spare, const Request &request, const int fds[2], const std::string &payload)
+void end_spare(Spare &spare)
 {
-    const bool delivered = warm_runner::send_request(spare.channel, request, fds, payload.data());
+    ::kill(-spare.pid, SIGKILL);
     ::close(spare.channel);
-    if (!delivered)
-        ::kill(-spare.pid, SIGKILL);
-    return delivered;
+    spare = Spare{};
+}
+
+// What the spare said: it is ready (it is armed), or which request it took (it is then
+// that request's child). Anything else means it is gone.
+void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &children)
+{
+    if (!spare.armed) {
+        char ready = 0;
+        if (read_fully(spare.channel, &ready, 1) && ready == SPARE_READY && write_fully(spare.channel, &SPARE_GO, 1))
+            spare.armed = true;
+        else
+            end_spare(spare);
+        return;
+    }
+    std::uint64_t id = 0;
+    if (!read_fully(spare.channel, &id, sizeof id)) {
+        end_spare(spare);
+        return;
+    }
+    children[spare.pid] = id;
+    send_reply(socket, id, warm_runner::STARTED, spare.pid);
+    ::close(spare.channel);
+    spare = Spare{};
 }
 
 void collect_children(int socket, std::map<pid_t, std::uint64_t> &children)
@@ -245,18 +316,14 @@ void collect_children(int socket, std::map<pid_t, std::uint64_t> &children)
 int main(int argc, char **argv)
 {
     std::ios::sync_with_stdio(false);
-    if (argc == 2 && std::strcmp(argv[1], "--spare") == 0) {
-        // Its own copies of the pages a script touches are made now, not when it runs.
-        warm_up();
-        sigset_t mask;
-        ::sigprocmask(SIG_SETMASK, nullptr, &mask);
-        wait_as_spare(SPARE_CHANNEL_FD, mask);
-    }
+    if (argc == 3 && std::strcmp(argv[1], "--spare") == 0)
+        serve_as_spare(static_cast<pid_t>(std::atoi(argv[2])));
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s SOCKET_FD\n", argv[0]);
         return 2;
     }
     const int socket = std::atoi(argv[1]);
+    ::fcntl(socket, F_SETFD, FD_CLOEXEC);
 
     sigset_t original_mask;
     sigset_t child_signal;
@@ -270,21 +337,25 @@ int main(int argc, char **argv)
 
     warm_up();
     std::map<pid_t, std::uint64_t> children;
-    Spare spare = make_spare(original_mask);
+    Spare spare = make_spare(socket, original_mask);
     for (;;) {
-        pollfd watched[2] = {{socket, POLLIN, 0}, {child_events, POLLIN, 0}};
+        // While a spare is armed it alone reads the socket.
+        pollfd watched[3] = {{spare.armed ? -1 : socket, POLLIN, 0}, {child_events, POLLIN, 0}, {spare.channel, POLLIN, 0}};
         // The next spare is made once the runner has been idle for a moment: starting one
         // beside a script that has just started would slow that script's start.
-        const int ready = ::poll(watched, 2, spare.pid > 0 ? -1 : SPARE_AFTER_IDLE_MS);
+        const int ready = ::poll(watched, 3, spare.pid > 0 ? -1 : SPARE_AFTER_IDLE_MS);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
         if (ready == 0) {
-            spare = make_spare(original_mask);
+            spare = make_spare(socket, original_mask);
             continue;
         }
+        // The spare is heard first: a script it took may already have ended.
+        if (watched[2].revents)
+            hear_spare(spare, socket, children);
         if (watched[1].revents) {
             signalfd_siginfo info;
             while (::read(child_events, &info, sizeof info) > 0) {
@@ -296,15 +367,13 @@ int main(int argc, char **argv)
         Incoming in;
         if (!read_request(socket, in))
             break;
-        const Spare taker = std::exchange(spare, Spare{});
-        pid_t pid = taker.pid > 0 && hand_over(taker, in.request, in.fds, in.payload) ? taker.pid : -1;
-        if (pid < 0) {
-            pid = ::fork();
-            if (pid == 0) {
-                ::close(socket);
-                ::close(child_events);
-                run_script(in.arguments, in.environment, in.fds[0], in.fds[1], original_mask);
-            }
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(socket);
+            ::close(child_events);
+            if (spare.channel >= 0)
+                ::close(spare.channel);
+            run_script(in.arguments, in.environment, in.fds[0], in.fds[1], original_mask);
         }
         const int fork_error = errno;
         ::close(in.fds[0]);
