@@ -10,7 +10,12 @@ import matplotlib
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
-LABELS = {"floor": "floor (bare RtMidi + sh -c)", "korvane": "Korvane", "diy": "do-it-yourself Python"}
+LABELS = {
+    "floor": "floor (bare RtMidi + sh -c)",
+    "handoff": "floor, handed to a thread",
+    "korvane": "Korvane",
+    "diy": "do-it-yourself Python",
+}
 
 
 def read_delays(path):

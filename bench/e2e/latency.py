@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Pairs send times with script start times (both in nanoseconds, one a line) and prints
 the delays: `latency.py NAME SENT STARTED [DELAYS]` prints one line of figures in
-milliseconds, and writes the delays, one a line, to DELAYS when given."""
+milliseconds, and writes the delays, one a line, to DELAYS when given.
+`latency.py --ratios NAME=DELAYS...` prints each one's median and p99 as a share of the
+first one's."""
 import bisect
 import statistics
 import sys
@@ -16,7 +18,26 @@ def percentile(values, share):
     return values[min(len(values) - 1, int(round(share * (len(values) - 1))))]
 
 
+def read_delays(path):
+    with open(path) as lines:
+        return sorted(float(line) for line in lines if line.strip())
+
+
+def print_ratios(pairs):
+    named = [(name, read_delays(path)) for name, path in (pair.split("=", 1) for pair in pairs)]
+    named = [(name, delays) for name, delays in named if delays]
+    if not named:
+        return
+    base_name, base = named[0]
+    for name, delays in named[1:]:
+        print(f"{name} vs {base_name}: median {statistics.median(delays) / statistics.median(base):.2f}x, "
+              f"p99 {percentile(delays, 0.99) / percentile(base, 0.99):.2f}x")
+
+
 def main():
+    if sys.argv[1] == "--ratios":
+        print_ratios(sys.argv[2:])
+        return
     name, sent_path, started_path = sys.argv[1:4]
     delays_path = sys.argv[4] if len(sys.argv) > 4 else None
     sent = read_times(sent_path)

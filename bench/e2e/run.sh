@@ -1,11 +1,12 @@
 #!/bin/sh
 # End-to-end latency, from a Note On sent on a virtual JACK device to the start of the
-# shell command it triggers, for Korvane, for the floor (a bare RtMidi callback) and for a
-# do-it-yourself python-rtmidi script. Prints median, p95 and p99 for each.
+# shell command it triggers, for Korvane, for the floor (a bare RtMidi callback), for the
+# floor handing the message to a thread first, and for a do-it-yourself python-rtmidi
+# script. Prints median, p95 and p99 for each, and each one's ratios to the first.
 #
 #     bench/e2e/run.sh [BUILD_DIR]      (NOTES=500 INTERVAL_MS=100 by default)
 #
-# With PLOT=FILE.png it also draws the three distributions (bench/plot_latency.py).
+# With PLOT=FILE.png it also draws the distributions (bench/plot_latency.py).
 set -eu
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build}" && pwd)
@@ -53,6 +54,12 @@ start_floor() {
     wait_for "test -f '$WORK/ready'" 30
 }
 
+start_handoff() {
+    start_background "$WORK/floor.log" nice -n "$RECEIVER_NICE" "$WORK/e2e_floor" --hand-off "Bench Pad" "$STAMP" "$WORK/ready"
+    RECEIVER=$LAST_PID
+    wait_for "test -f '$WORK/ready'" 30
+}
+
 start_diy() {
     start_background "$WORK/diy.log" nice -n "$RECEIVER_NICE" "$DIY_PYTHON" "$ROOT/bench/e2e/e2e_diy.py" "Bench Pad" "$STAMP" "$WORK/ready"
     RECEIVER=$LAST_PID
@@ -69,11 +76,13 @@ start_korvane() {
 echo "$NOTES Note On messages, one every $INTERVAL_MS ms; times from send to command start"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 plotted=""
-for receiver in ${RECEIVERS:-floor korvane diy}; do
+for receiver in ${RECEIVERS:-floor handoff korvane diy}; do
     measure "$receiver"
     plotted="$plotted $receiver=$WORK/delays-$receiver"
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+# shellcheck disable=SC2086
+python3 "$ROOT/bench/e2e/latency.py" --ratios $plotted
 if [ -n "${PLOT:-}" ]; then
     # shellcheck disable=SC2086
     /usr/bin/python3 "$ROOT/bench/plot_latency.py" "$PLOT" $plotted
