@@ -57,8 +57,13 @@ int main(int argc, char **argv)
         }
         for (const long long when : sent)
             times << when << '\n';
+        times.close();
         // Leaves the port open a moment so the last messages are read before it goes.
         std::this_thread::sleep_for(std::chrono::seconds(1));
+        // Ends without closing the port: the library's JACK teardown can race its own
+        // process callback and crash (it did, now and then). JACK lets go of a
+        // client whose process has ended.
+        ::_exit(times ? 0 : 1);
     } catch (const RtMidiError &error) {
         std::fprintf(stderr, "e2e_sender: %s\n", error.getMessage().c_str());
         return 1;
