@@ -2,8 +2,8 @@
 """Pairs send times with script start times (both in nanoseconds, one a line) and prints
 the delays: `latency.py NAME SENT STARTED [DELAYS]` prints one line of figures in
 milliseconds, and writes the delays, one a line, to DELAYS when given.
-`latency.py --ratios NAME=DELAYS...` prints each one's median and p99 as a share of the
-first one's."""
+`latency.py --ratios NAME=DELAYS...` prints each one's median and p99, and their ratios
+to the first one's."""
 import bisect
 import statistics
 import sys
@@ -29,9 +29,13 @@ def print_ratios(pairs):
     if not named:
         return
     base_name, base = named[0]
-    for name, delays in named[1:]:
-        print(f"{name} vs {base_name}: median {statistics.median(delays) / statistics.median(base):.2f}x, "
-              f"p99 {percentile(delays, 0.99) / percentile(base, 0.99):.2f}x")
+    for name, delays in named:
+        line = (f"{name}, all {len(delays)} notes: median {statistics.median(delays):.2f} "
+                f"p99 {percentile(delays, 0.99):.2f} ms")
+        if name != base_name:
+            line += (f"; vs {base_name}: median {statistics.median(delays) / statistics.median(base):.2f}x, "
+                     f"p99 {percentile(delays, 0.99) / percentile(base, 0.99):.2f}x")
+        print(line)
 
 
 def main():

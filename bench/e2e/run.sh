@@ -4,7 +4,11 @@
 # floor handing the message to a thread first, and for a do-it-yourself python-rtmidi
 # script. Prints median, p95 and p99 for each, and each one's ratios to the first.
 #
-#     bench/e2e/run.sh [BUILD_DIR]      (NOTES=500 INTERVAL_MS=100 by default)
+#     bench/e2e/run.sh [BUILD_DIR]      (NOTES=500 INTERVAL_MS=100 ROUNDS=1 by default)
+#
+# This machine's times drift by a millisecond or two from one minute to the next, for every
+# receiver alike; with ROUNDS=N each receiver is measured N times, in turn with the others,
+# and the ratios are taken over all its notes together.
 #
 # With PLOT=FILE.png it also draws the distributions (bench/plot_latency.py).
 set -eu
@@ -31,7 +35,7 @@ start_jack
 
 STAMP="date +%s%N >> $WORK/started"
 
-# measure NAME: the receiver is started by start_NAME and is ready once ready_NAME succeeds.
+# measure NAME ROUND: the receiver is started by start_NAME and is ready once it returns.
 measure() {
     rm -f "$WORK/go" "$WORK/started" "$WORK/ready"
     start_background "$WORK/sender.log" "$WORK/e2e_sender" "Bench Pad" "$NOTES" $((INTERVAL_MS * 1000)) note \
@@ -45,7 +49,8 @@ measure() {
     sleep 2
     stop_background "$RECEIVER"
     touch "$WORK/started"
-    python3 "$ROOT/bench/e2e/latency.py" "$1" "$WORK/sent" "$WORK/started" "$WORK/delays-$1"
+    python3 "$ROOT/bench/e2e/latency.py" "$1" "$WORK/sent" "$WORK/started" "$WORK/delays-$1-$2"
+    cat "$WORK/delays-$1-$2" >>"$WORK/delays-$1"
 }
 
 start_floor() {
@@ -75,10 +80,17 @@ start_korvane() {
 
 echo "$NOTES Note On messages, one every $INTERVAL_MS ms; times from send to command start"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+RECEIVERS=${RECEIVERS:-floor handoff korvane diy}
 plotted=""
-for receiver in ${RECEIVERS:-floor handoff korvane diy}; do
-    measure "$receiver"
+for receiver in $RECEIVERS; do
     plotted="$plotted $receiver=$WORK/delays-$receiver"
+done
+round=1
+while [ "$round" -le "${ROUNDS:-1}" ]; do
+    for receiver in $RECEIVERS; do
+        measure "$receiver" "$round"
+    done
+    round=$((round + 1))
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 # shellcheck disable=SC2086
