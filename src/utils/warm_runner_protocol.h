@@ -1,7 +1,8 @@
 #pragma once
 
 // What the program and its warm script runner (tools/script_runner) say to each other
-// over one Unix stream socket. Plain C++ so both sides share it.
+// over one Unix stream socket. Requests may be read by the runner's warmed-up spare child
+// in its place; replies always come from the runner. Plain C++ so both sides share it.
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
