@@ -56,12 +56,20 @@ double ms(qint64 ns)
     return static_cast<double>(ns) / 1e6;
 }
 
+// Builds the rows waiting for the next frame now, as the frame's timer would.
+void show_pending_rows(MainWindow &window)
+{
+    if (window.log_flush_timer->isActive())
+        window.log_flush_timer->start(0);
+    settle();
+}
+
 void bench_log_entry(MainWindow &window)
 {
     window.switch_tab(1);
     for (int i = 0; i < 150; ++i)
         window.add_log_entry(144, i % 128, 100, "12:00:00", "nanoPAD2");
-    settle();
+    show_pending_rows(window);
 
     const int rounds = 2000;
     QElapsedTimer clock;
@@ -69,20 +77,20 @@ void bench_log_entry(MainWindow &window)
     for (int i = 0; i < rounds; ++i)
         window.add_log_entry(144, i % 128, 100, "12:00:00", "nanoPAD2");
     const qint64 call_only = clock.nsecsElapsed();
-    settle();
+    show_pending_rows(window);
 
     std::vector<qint64> with_loop;
     const qint64 cpu_start = thread_cpu_ns();
     for (int i = 0; i < rounds; ++i) {
         clock.restart();
         window.add_log_entry(176, i % 128, 64, "12:00:00", "nanoKONTROL2");
-        settle();
+        show_pending_rows(window);
         with_loop.push_back(clock.nsecsElapsed());
     }
     const qint64 cpu_per_entry = (thread_cpu_ns() - cpu_start) / rounds;
     std::sort(with_loop.begin(), with_loop.end());
     out << QString("Live Monitor entry, 100 rows kept: add_log_entry call %1 ms wall (the row is added "
-                   "at the end of the turn); one entry per event-loop turn, card built, row inserted, "
+                   "at the next frame); one entry per frame, card built, row inserted, "
                    "oldest dropped, laid out and painted: %2 ms CPU, wall median %3 ms, p99 %4 ms\n")
                .arg(ms(call_only) / rounds, 0, 'f', 3)
                .arg(ms(cpu_per_entry), 0, 'f', 3)
