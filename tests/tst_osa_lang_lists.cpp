@@ -16,6 +16,9 @@ private slots:
         add_osa_row("range", l + "items 2 thru 3 of L", "20, 30");
         add_osa_row("negative range", "items -2 thru -1 of {1, 2, 3}", "2, 3");
         add_osa_row("reversed range", l + "items 3 thru 2 of L", "20, 30");
+        // A class range of a list is the list's items of that class, never one text.
+        add_osa_row("text range of a list", "text 2 thru 4 of characters of \"héllo\"", "é, l, l");
+        add_osa_row("text range of mixed items", "count text 1 thru 2 of {1, \"a\", \"b\"}", "2");
         add_osa_row("first and last", l + "{first item of L, last item of L}", "10, 40");
         add_osa_row("ordinal", l + "third item of L", "30");
         add_osa_row("middle", l + "middle item of L", "20");

@@ -134,7 +134,9 @@ Value Evaluator::evaluate_element(const Node &node)
         last = static_cast<long long>(position(last)) + 1;
         if (first > last)
             std::swap(first, last);
-        if (element_class == "text")
+        // A range of text is one text only when taken from a text; from a list it is the
+        // list's texts in that range, like any other class.
+        if (element_class == "text" && container.is_text())
             return Value::text(text_range(container.string_value(), first, last));
         return Value::list(Value::Items(elements.begin() + first - 1, elements.begin() + last));
     }
