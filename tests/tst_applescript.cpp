@@ -11,7 +11,10 @@
 
 #include <csignal>
 #include <cstdint>
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -343,6 +346,29 @@ private slots:
         for (int n = 0; n < 3; ++n)
             QCOMPARE(run_applescript(QStringLiteral("return %1").arg(n)).text, QString::number(n));
         QCOMPARE(child_running(QStringLiteral("korvane-script-runner")), runner);
+    }
+
+    // Requests come at every moment of the runner's round: while its spare warms up, as the
+    // spare becomes ready (with more requests already waiting), and while it waits. Each one
+    // runs once, with its own result.
+    void scripts_at_any_moment_all_run()
+    {
+        use_own_tools();
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> callers;
+        for (int caller = 0; caller < 8; ++caller) {
+            callers.emplace_back([caller, &wrong] {
+                for (int n = 0; n < 15; ++n) {
+                    const int value = caller * 100 + n;
+                    if (run_applescript(QStringLiteral("return %1").arg(value)).text != QString::number(value))
+                        ++wrong;
+                    std::this_thread::sleep_for(std::chrono::milliseconds((value * 7) % 45));
+                }
+            });
+        }
+        for (std::thread &caller : callers)
+            caller.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     // Quitting ends every script in flight with what it started, and lets none start.

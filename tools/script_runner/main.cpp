@@ -47,20 +47,25 @@ constexpr char SPARE_GO = 'G';
 
 constexpr int SPARE_AFTER_IDLE_MS = 30;
 
-void send_reply(int socket, std::uint64_t id, std::int32_t kind, std::int32_t value)
+bool write_fully(int fd, const void *buffer, std::size_t size)
 {
-    const Reply reply{id, kind, value};
-    const auto *bytes = reinterpret_cast<const char *>(&reply);
-    std::size_t left = sizeof reply;
-    while (left > 0) {
-        const ssize_t count = ::write(socket, bytes, left);
+    const auto *bytes = static_cast<const char *>(buffer);
+    while (size > 0) {
+        const ssize_t count = ::write(fd, bytes, size);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            return;
+            return false;
         bytes += count;
-        left -= static_cast<std::size_t>(count);
+        size -= static_cast<std::size_t>(count);
     }
+    return true;
+}
+
+void send_reply(int socket, std::uint64_t id, std::int32_t kind, std::int32_t value)
+{
+    const Reply reply{id, kind, value};
+    write_fully(socket, &reply, sizeof reply);
 }
 
 // Reads the header and the two pipes sent with it. False at end of stream or on a
@@ -173,21 +178,6 @@ std::string &own_path()
     return path;
 }
 
-bool write_fully(int fd, const void *buffer, std::size_t size)
-{
-    const auto *bytes = static_cast<const char *>(buffer);
-    while (size > 0) {
-        const ssize_t count = ::write(fd, bytes, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 [[noreturn]] void serve_as_spare(pid_t runner)
 {
     // A spare holds the program's socket: were it to outlive the runner, the program would
@@ -296,13 +286,16 @@ void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &childr
     spare = Spare{};
 }
 
-void collect_children(int socket, std::map<pid_t, std::uint64_t> &children)
+void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spare &spare)
 {
     for (;;) {
         int status = 0;
         const pid_t pid = ::waitpid(-1, &status, WNOHANG);
         if (pid <= 0)
             return;
+        // A spare that ended told which request it took before it did, or took none.
+        if (pid == spare.pid)
+            hear_spare(spare, socket, children);
         const auto found = children.find(pid);
         if (found == children.end())
             continue;
@@ -360,9 +353,10 @@ int main(int argc, char **argv)
             signalfd_siginfo info;
             while (::read(child_events, &info, sizeof info) > 0) {
             }
-            collect_children(socket, children);
+            collect_children(socket, children, spare);
         }
-        if (!watched[0].revents)
+        // A spare armed just now reads the socket from here on, even a request already there.
+        if (spare.armed || !watched[0].revents)
             continue;
         Incoming in;
         if (!read_request(socket, in))
