@@ -82,9 +82,11 @@ std::vector<std::string> words_of(const std::string &text)
     return words;
 }
 
-bool all_digits(const std::string &s)
+// A number a date can hold: digits only, and no part of a date has ten of them (more would
+// not fit the number read).
+bool date_number(const std::string &s)
 {
-    if (s.empty())
+    if (s.empty() || s.size() > 9)
         return false;
     for (char c : s)
         if (!std::isdigit(static_cast<unsigned char>(c)))
@@ -97,8 +99,7 @@ bool read_numbers(const std::string &s, char separator, std::vector<int> &out)
     std::stringstream in(s);
     std::string part;
     while (std::getline(in, part, separator)) {
-        // No part of a date has ten digits; more would not fit the number read.
-        if (!all_digits(part) || part.size() > 9)
+        if (!date_number(part))
             return false;
         out.push_back(std::stoi(part));
     }
@@ -157,7 +158,7 @@ std::optional<double> parse_date_text(const std::string &text, double base)
             p.month = n[1];
             p.day = n[2];
             date_seen = true;
-        } else if (all_digits(w) && w.size() <= 9 && pending_month) {
+        } else if (date_number(w) && pending_month) {
             const int v = std::stoi(w);
             if (v > 31) {
                 p.year = v;
