@@ -2,15 +2,17 @@
 
 #include "action_error.h"
 #include "child_process.h"
-#include "dbus_session.h"
+#include "dbus/dbus_session.h"
 #include "desktop_clipboard.h"
 #include "desktop_dialogs.h"
 #include "desktop_entry.h"
 #include "desktop_processes.h"
 #include "desktop_tools.h"
-#include "media_player.h"
-#include "x_keyboard.h"
-#include "x_windows.h"
+#include "players/media_player.h"
+#include "audio/volume_control.h"
+#include "key_sender.h"
+#include "window_control.h"
+#include "xdg_folders.h"
 
 #include <cerrno>
 #include <cmath>
@@ -71,11 +73,25 @@ DBusSession &DesktopActions::bus()
     return *bus_;
 }
 
-XKeyboard &DesktopActions::keyboard()
+KeySender &DesktopActions::keyboard()
 {
     if (!keyboard_)
-        keyboard_ = std::make_unique<XKeyboard>();
+        keyboard_ = KeySender::for_session();
     return *keyboard_;
+}
+
+VolumeControl &DesktopActions::mixer()
+{
+    if (!mixer_)
+        mixer_ = VolumeControl::for_session();
+    return *mixer_;
+}
+
+WindowControl &DesktopActions::windows()
+{
+    if (!windows_)
+        windows_ = WindowControl::for_session();
+    return *windows_;
 }
 
 void DesktopActions::delay(double seconds)
@@ -169,7 +185,7 @@ void DesktopActions::activate(const std::string &app)
         const std::string &program = entry.command().front();
         names.push_back(program.substr(program.rfind('/') + 1));
     }
-    if (XWindows::raise(names))
+    if (windows().raise(names))
         return;
     start(app, "activate");
 }
@@ -202,7 +218,7 @@ bool DesktopActions::process_exists(const std::string &name)
 
 bool DesktopActions::is_frontmost(const std::string &process)
 {
-    return XWindows::is_active(DesktopProcesses::name_forms(process));
+    return windows().is_active(DesktopProcesses::name_forms(process));
 }
 
 void DesktopActions::set_frontmost(const std::string &process)
@@ -210,7 +226,7 @@ void DesktopActions::set_frontmost(const std::string &process)
     const char *display = std::getenv("DISPLAY");
     if (!display || !*display)
         throw ActionError("Bringing a window forward needs an X display, and DISPLAY is not set.", kServiceError);
-    if (!XWindows::raise(DesktopProcesses::name_forms(process)))
+    if (!windows().raise(DesktopProcesses::name_forms(process)))
         throw ActionError("Can’t set frontmost of process \"" + process + "\": it has no window on this display.",
                           -1728);
 }
@@ -257,11 +273,11 @@ void DesktopActions::set_sound_volume(const std::string &app, int percent)
 
 int DesktopActions::sound_volume(const std::string &app) { return MediaPlayer(bus(), app).volume(); }
 
-void DesktopActions::set_output_volume(int percent) { mixer_.set_volume(percent); }
+void DesktopActions::set_output_volume(int percent) { mixer().set_volume(percent); }
 
-void DesktopActions::set_output_muted(bool muted) { mixer_.set_muted(muted); }
+void DesktopActions::set_output_muted(bool muted) { mixer().set_muted(muted); }
 
-std::pair<int, bool> DesktopActions::volume_settings() { return mixer_.settings(); }
+std::pair<int, bool> DesktopActions::volume_settings() { return mixer().settings(); }
 
 void DesktopActions::empty_trash()
 {
@@ -279,3 +295,5 @@ void DesktopActions::keystroke(const std::string &text, const std::vector<std::s
 }
 
 void DesktopActions::key_toggle(const std::string &key, bool down) { keyboard().toggle(key, down); }
+
+std::string DesktopActions::path_to(const std::string &folder) { return XdgFolders::path_to(folder); }

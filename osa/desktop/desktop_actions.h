@@ -1,14 +1,16 @@
 #pragma once
 
 #include "actions.h"
-#include "audio_mixer.h"
 
 #include <memory>
 
 class DBusSession;
-class XKeyboard;
+class KeySender;
+class VolumeControl;
+class WindowControl;
 
-// Acts on the Linux desktop. The bus and the X display are opened only by the actions that need them.
+// Acts on the Linux desktop. Each service (the bus, keys, windows, sound) is reached only when
+// an action first needs it, through the backend that fits the session.
 class DesktopActions : public Actions {
 public:
     DesktopActions();
@@ -49,16 +51,20 @@ public:
     TrackInfo current_track(const std::string &app) override;
     double player_position(const std::string &app) override;
     void set_player_position(const std::string &app, double seconds) override;
+    std::string path_to(const std::string &folder) override;
 
 private:
     DBusSession &bus();
-    XKeyboard &keyboard();
+    KeySender &keyboard();
+    WindowControl &windows();
+    VolumeControl &mixer();
     // True when the application has a media player on the bus; false also when there is no bus.
     bool has_player(const std::string &app);
     // Starts the application from its desktop entry; `construct` names the command in errors.
     void start(const std::string &app, const std::string &construct);
 
-    AudioMixer mixer_;
     std::unique_ptr<DBusSession> bus_;
-    std::unique_ptr<XKeyboard> keyboard_;
+    std::unique_ptr<KeySender> keyboard_;
+    std::unique_ptr<WindowControl> windows_;
+    std::unique_ptr<VolumeControl> mixer_;
 };

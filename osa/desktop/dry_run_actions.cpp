@@ -1,5 +1,7 @@
 #include "dry_run_actions.h"
 
+#include "xdg_folders.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -251,3 +253,5 @@ void DryRunActions::set_frontmost(const std::string &process)
 {
     tell("System Events", "set frontmost of process " + quoted(process) + " to true");
 }
+
+std::string DryRunActions::path_to(const std::string &folder) { return XdgFolders::path_to(folder); }

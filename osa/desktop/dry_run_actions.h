@@ -49,6 +49,7 @@ public:
     TrackInfo current_track(const std::string &app) override;
     double player_position(const std::string &app) override;
     void set_player_position(const std::string &app, double seconds) override;
+    std::string path_to(const std::string &folder) override;
 
     // What reads of the volume give during a dry run.
     static constexpr int kVolume = 50;

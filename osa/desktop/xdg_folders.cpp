@@ -1,5 +1,7 @@
 #include "xdg_folders.h"
 
+#include "actions.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
@@ -103,4 +105,12 @@ std::string XdgFolders::path(const std::string &folder)
     if (folder == "startup disk")
         return "/";
     return "";
+}
+
+std::string XdgFolders::path_to(const std::string &folder)
+{
+    const std::string found = path(folder);
+    if (found.empty())
+        Actions::unsupported("path to " + folder);
+    return found;
 }

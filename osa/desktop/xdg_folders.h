@@ -8,5 +8,7 @@ class XdgFolders {
 public:
     // POSIX path ending in "/", or "" for a folder with no counterpart here.
     static std::string path(const std::string &folder);
+    // The same for `path to`: a folder with no counterpart is "not supported".
+    static std::string path_to(const std::string &folder);
     static std::string home();
 };

@@ -1,7 +1,5 @@
 #include "actions.h"
 
-#include "xdg_folders.h"
-
 #include <cstdlib>
 
 void Actions::step() {}
@@ -56,10 +54,4 @@ std::string Actions::system_attribute(const std::string &name)
     return value ? value : "";
 }
 
-std::string Actions::path_to(const std::string &folder)
-{
-    const std::string path = XdgFolders::path(folder);
-    if (path.empty())
-        unsupported("path to " + folder);
-    return path;
-}
+std::string Actions::path_to(const std::string &folder) { unsupported("path to " + folder); }

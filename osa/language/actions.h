@@ -100,10 +100,9 @@ public:
     // folder: "home folder", "desktop", "documents folder", "downloads folder", "music folder",
     // "pictures folder", "movies folder", "public folder", "temporary items", "applications folder",
     // "application support", "preferences", "startup disk"; POSIX path, ends with "/".
-    // Reads the XDG user folders; an unknown folder is "not supported".
+    // An unknown folder is "not supported".
     virtual std::string path_to(const std::string &folder);
 
-protected:
     // A "not supported on this system" failure naming the construct.
     [[noreturn]] static void unsupported(const std::string &construct);
 };

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "volume_control.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 // The default output's volume and mute, through whichever sound service answers:
 // PipeWire (wpctl), then PulseAudio (pactl), then ALSA (amixer).
-class AudioMixer {
+class AudioMixer : public VolumeControl {
 public:
     explicit AudioMixer(int timeout_ms = 3000);
 
-    void set_volume(int percent);
-    void set_muted(bool muted);
-    std::pair<int, bool> settings();
+    void set_volume(int percent) override;
+    void set_muted(bool muted) override;
+    std::pair<int, bool> settings() override;
 
 private:
     struct Attempt {

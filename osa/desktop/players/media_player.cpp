@@ -2,7 +2,7 @@
 
 #include "action_error.h"
 #include "actions.h"
-#include "dbus_session.h"
+#include "dbus/dbus_session.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+// The default output's volume and mute. One backend per way of reaching the sound service.
+class VolumeControl {
+public:
+    virtual ~VolumeControl() = default;
+
+    virtual void set_volume(int percent) = 0;
+    virtual void set_muted(bool muted) = 0;
+    // (volume in percent, muted)
+    virtual std::pair<int, bool> settings() = 0;
+
+    // The control for this session.
+    static std::unique_ptr<VolumeControl> for_session();
+};
