@@ -344,11 +344,11 @@ bool finish_interrupted_rewrite(const QString &path)
     if (probe < 0)
         return false;
     struct stat status {};
-    const qint64 tail_size = RewriteJournal::encode(QByteArray(), QByteArray()).size();
+    const qint64 tail_size = RewriteJournal::trailer_size();
     QByteArray tail(tail_size, '\0');
     const bool marked = ::fstat(probe, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= tail_size
         && ::pread(probe, tail.data(), static_cast<size_t>(tail_size), status.st_size - tail_size) == tail_size
-        && RewriteJournal::find(tail);
+        && RewriteJournal::ends_with_trailer(tail);
     ::close(probe);
     if (!marked)
         return false;

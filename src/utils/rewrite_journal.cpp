@@ -80,6 +80,18 @@ QByteArray RewriteJournal::encode(const QByteArray &old_content, const QByteArra
     return out;
 }
 
+qsizetype RewriteJournal::trailer_size()
+{
+    return TRAILER_SIZE * 4;
+}
+
+bool RewriteJournal::ends_with_trailer(const QByteArray &end)
+{
+    QByteArray trailer;
+    return end.size() >= TRAILER_SIZE * 4 && decode(end.constData() + end.size() - TRAILER_SIZE * 4, TRAILER_SIZE, &trailer)
+        && std::memcmp(trailer.constData() + TRAILER_SIZE - 8, MAGIC, 8) == 0;
+}
+
 std::optional<RewriteJournal> RewriteJournal::find(const QByteArray &file)
 {
     const qsizetype encoded_trailer = TRAILER_SIZE * 4;

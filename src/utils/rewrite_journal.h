@@ -17,6 +17,10 @@ struct RewriteJournal {
 
     // The whitespace block for a rewrite from old_content to new_content.
     static QByteArray encode(const QByteArray &old_content, const QByteArray &new_content);
+    // How many bytes at the end of a file tell whether it ends with a journal.
+    static qsizetype trailer_size();
+    // True when the bytes (a file's end) end with a journal's trailer.
+    static bool ends_with_trailer(const QByteArray &end);
     // The journal at the end of a file's bytes; none when there is no whole one.
     static std::optional<RewriteJournal> find(const QByteArray &file);
     // True when the file's bytes hold the new content whole, whitespace up to the journal.
