@@ -43,8 +43,13 @@ def main():
             pid = struct.unpack_from("<i", header, at)[0]
             if pid > 0 and not alive(pid):
                 name = header[at + 4:at + SLOT_SIZE].split(b"\0")[0].decode(errors="replace")
+                # A server starting meanwhile may have taken the slot: only the same dead one goes.
+                registry.seek(at)
+                if struct.unpack("<i", registry.read(4))[0] != pid:
+                    continue
                 registry.seek(at)
                 registry.write(bytes(SLOT_SIZE))
+                registry.flush()
                 print(f"freed the JACK registry slot of {name} (process {pid} is gone)")
     return 0
 
