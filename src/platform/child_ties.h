@@ -16,9 +16,9 @@ void mark_descriptors_close_on_exec();
 // gone, which the tie would not notice.
 void tie_child_to_parent(pid_t parent);
 
-// Closes every descriptor above standard input, output and error, so that nothing the
-// program or a library opened without close-on-exec reaches the child.
-void close_inherited_descriptors();
+// Closes every descriptor above standard input, output and error but `keep` (-1: none),
+// so that nothing the program or a library opened without close-on-exec reaches the child.
+void close_inherited_descriptors(int keep);
 
 // Has posix_spawn close every descriptor from `first` up in the child, after the
 // actions added before.

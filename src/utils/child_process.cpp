@@ -140,13 +140,18 @@ pid_t spawn(const QString &program, const QStringList &arguments, int output_fd,
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    // The child reports a failed exec here; a successful one closes it.
+    int report[2];
+    if (!open_cloexec_pipe(report)) {
+        *error = errno;
+        return -1;
+    }
     // No handler of the program's may run in the child, which shares its memory until exec.
     sigset_t all_signals;
     sigset_t old_mask;
     sigfillset(&all_signals);
     ::pthread_sigmask(SIG_SETMASK, &all_signals, &old_mask);
     const pid_t parent = ::getpid();
-    volatile int exec_error = 0;
     const pid_t pid = ::vfork();
     if (pid == 0) {
         for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
@@ -164,21 +169,30 @@ pid_t spawn(const QString &program, const QStringList &arguments, int output_fd,
         tie_child_to_parent(parent);
         ::dup2(output_fd, STDOUT_FILENO);
         ::dup2(error_fd, STDERR_FILENO);
-        close_inherited_descriptors();
+        close_inherited_descriptors(report[1]);
         sigset_t no_signals;
         sigemptyset(&no_signals);
         ::sigprocmask(SIG_SETMASK, &no_signals, nullptr);
         ::execve(path.constData(), argv.data(), environ);
-        exec_error = errno;
+        const int failure = errno;
+        [[maybe_unused]] const ssize_t written = ::write(report[1], &failure, sizeof failure);
         ::_exit(127);
     }
-    *error = pid < 0 ? errno : exec_error;
+    *error = pid < 0 ? errno : 0;
     ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
-    if (pid > 0 && *error != 0) {
+    ::close(report[1]);
+    int failure = 0;
+    ssize_t got = -1;
+    do {
+        got = pid > 0 ? ::read(report[0], &failure, sizeof failure) : 0;
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof failure)) {
+        *error = failure;
         reap(pid, 0, nullptr);
         return -1;
     }
-    return pid < 0 ? -1 : pid;
+    return pid;
 }
 
 // Collects the child if it has ended; it leaves the list of running children first,

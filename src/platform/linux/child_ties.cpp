@@ -34,9 +34,11 @@ void tie_child_to_parent(pid_t parent)
         ::_exit(127);
 }
 
-void close_inherited_descriptors()
+void close_inherited_descriptors(int keep)
 {
-    ::close_range(3, UINT_MAX, 0);
+    if (keep > 3)
+        ::close_range(3, static_cast<unsigned>(keep) - 1, 0);
+    ::close_range(keep >= 3 ? static_cast<unsigned>(keep) + 1 : 3, UINT_MAX, 0);
 }
 
 void spawn_closes_descriptors_from(posix_spawn_file_actions_t *actions, int first)

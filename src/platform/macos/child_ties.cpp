@@ -20,11 +20,13 @@ void tie_child_to_parent(pid_t parent)
         ::_exit(127);
 }
 
-void close_inherited_descriptors()
+void close_inherited_descriptors(int keep)
 {
     const int last = ::getdtablesize();
-    for (int fd = 3; fd < last; ++fd)
-        ::close(fd);
+    for (int fd = 3; fd < last; ++fd) {
+        if (fd != keep)
+            ::close(fd);
+    }
 }
 
 void spawn_closes_descriptors_from(posix_spawn_file_actions_t *, int)
