@@ -1,4 +1,5 @@
 #include "osa_commands.h"
+#include "support/service_check.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -312,4 +313,3 @@ private slots:
 
 QTEST_MAIN(TestOsaKeys)
 #include "tst_osa_keys.moc"
-#include "support/service_check.h"
