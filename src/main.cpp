@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -63,6 +64,9 @@ int report_running_copy(const SingleInstance &instance, bool background)
 
 int main(int argc, char *argv[])
 {
+    // Under a file-size limit the default action would end the program at the first line
+    // printed to a full log; ignored, that write fails and the line is dropped.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Answered before the toolkit starts, so they work without a display.
     const CommandLine options = read_command_line(argc, argv);
     if (!options.print_and_exit.isEmpty()) {
@@ -89,8 +93,13 @@ int main(int argc, char *argv[])
     QuitSignalNotifier quit_signals;
     quit_signals.end_process_until_loop_runs();
 
-    SingleInstance instance;
-    if (!instance.claim()) {
+    const QString lock_folder = SingleInstance::default_folder();
+    SingleInstance instance(lock_folder);
+    if (lock_folder.isEmpty()) {
+        // Anywhere others can write, they could hold the lock first and keep the program out.
+        print_line(QStringLiteral("[Controller] No private runtime folder for the single-copy lock "
+                                  "(XDG_RUNTIME_DIR); running without it"));
+    } else if (!instance.claim()) {
         if (instance.held_elsewhere())
             return report_running_copy(instance, options.background);
         // A runtime folder that takes no new file (full, read-only) must not keep the user

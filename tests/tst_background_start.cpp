@@ -3,6 +3,7 @@
 // it maps its main window too, which shows the check can see a window at all.
 #include "support/jack_server.h"
 #include "support/test_support.h"
+#include "support/service_check.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -110,7 +111,7 @@ private slots:
         }
         // A MIDI system that answers at once, so the tray icon comes without the probes' waits.
         if (jack_.start() != JackServer::Started)
-            QSKIP(qPrintable(jack_.error()));
+            SERVICE_UNAVAILABLE(jack_.error());
         xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                              QStringLiteral("800x600x24")});

@@ -2,6 +2,7 @@
 #include "app/color_scheme_watcher.h"
 #include "support/fake_portal_process.h"
 #include "support/private_session_bus.h"
+#include "support/service_check.h"
 #include "ui/contrast.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(!QMetaType::fromName("QDBusVariant").isValid());
         bus_ = std::make_unique<PrivateSessionBus>();
         if (bus_->address().isEmpty())
-            QSKIP("dbus-daemon could not be started");
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon could not be started"));
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().toUtf8());
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         portal_ = std::make_unique<FakePortalProcess>(bus_->address());

@@ -6,6 +6,7 @@
 #include "support/jack_server.h"
 #include "support/test_support.h"
 #include "support/virtual_midi_device.h"
+#include "support/service_check.h"
 #include "ui/dropdown_button.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
@@ -85,7 +86,7 @@ private slots:
     {
         jack_ = std::make_unique<JackServer>();
         if (jack_->start() != JackServer::Started)
-            QSKIP(qPrintable(QStringLiteral("no JACK server for the end-to-end tests: ") + jack_->error()));
+            SERVICE_UNAVAILABLE(QStringLiteral("no JACK server for the end-to-end tests: ") + jack_->error());
     }
 
     void cleanupTestCase() { jack_.reset(); }

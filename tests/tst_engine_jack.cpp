@@ -2,6 +2,7 @@
 #include "platform/linux/jack_midi_service.h"
 #include "support/jack_server.h"
 #include "support/virtual_midi_device.h"
+#include "support/service_check.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -149,7 +150,7 @@ void TestEngineJack::withoutServerMidiNeverComesUp()
 
     const JackServer::Outcome outcome = _server->start();
     if (outcome == JackServer::CannotRun)
-        QSKIP(qPrintable("JACK cannot run on this machine: " + _server->error()));
+        SERVICE_UNAVAILABLE("JACK cannot run on this machine: " + _server->error());
     QVERIFY2(outcome == JackServer::Started, qPrintable(_server->error()));
 
     _attach(engine);
@@ -163,7 +164,7 @@ void TestEngineJack::withoutServerMidiNeverComesUp()
 void TestEngineJack::deviceLifecycle()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     VirtualMidiDevice pads(QStringLiteral("Korvane Test Pads"));
     const QString name = pads.port_name();
     const int threads_before = thread_count();
@@ -220,7 +221,7 @@ void TestEngineJack::deviceLifecycle()
 void TestEngineJack::namesWithColonsAndNonAscii()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     VirtualMidiDevice device(QStringLiteral("Pädé ♫ Bank"), QStringLiteral("out:1"));
     const QString name = device.port_name();
     MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
@@ -239,7 +240,7 @@ void TestEngineJack::namesWithColonsAndNonAscii()
 void TestEngineJack::unendedSysExNeverSilencesThePort()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     VirtualMidiDevice synth(QStringLiteral("Korvane Test Synth"));
     MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
     _attach(engine);
@@ -262,7 +263,7 @@ void TestEngineJack::unendedSysExNeverSilencesThePort()
 void TestEngineJack::manyDevicesShareOneClient()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     std::vector<std::unique_ptr<VirtualMidiDevice>> devices;
     QStringList names;
     for (int i = 0; i < 20; ++i) {
@@ -291,7 +292,7 @@ void TestEngineJack::manyDevicesShareOneClient()
 void TestEngineJack::floodOfMessages()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     VirtualMidiDevice fader(QStringLiteral("Korvane Test Fader"));
     MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
     std::atomic<int> received{0};
@@ -322,7 +323,7 @@ void TestEngineJack::floodOfMessages()
 void TestEngineJack::platformServiceFallsBackToJack()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     if (QFile::exists(QStringLiteral("/dev/snd/seq")))
         QSKIP("this machine has an ALSA sequencer, which comes first");
     VirtualMidiDevice keys(QStringLiteral("Korvane Test Keys"));
@@ -340,7 +341,7 @@ void TestEngineJack::platformServiceFallsBackToJack()
 void TestEngineJack::monitorToolShowsDeviceMessages()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     if (QFile::exists(QStringLiteral("/dev/snd/seq")))
         QSKIP("this machine has an ALSA sequencer, which the tool would use instead");
     const QString tool = QStringLiteral(KORVANE_BIN_DIR "/korvane-midi-monitor");
@@ -375,7 +376,7 @@ void TestEngineJack::monitorToolShowsDeviceMessages()
 void TestEngineJack::serverVanishingDropsDevices()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     auto pads = std::make_unique<VirtualMidiDevice>(QStringLiteral("Korvane Doomed Pads"));
     const QString name = pads->port_name();
     MIDIEngine engine(_options(std::make_shared<JackMidiService>()));

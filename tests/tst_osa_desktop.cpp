@@ -6,6 +6,7 @@
 #include "support/fake_media_player.h"
 #include "support/fake_notifications.h"
 #include "support/private_session_bus.h"
+#include "support/service_check.h"
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
@@ -573,7 +574,7 @@ private slots:
         qputenv("PATH", saved_path_);
         PrivateSessionBus bus;
         if (bus.address().isEmpty())
-            QSKIP("dbus-daemon is not available");
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
         QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fakes"));
         QVERIFY(connection.isConnected());
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());

@@ -1,4 +1,5 @@
 #include "osa_commands.h"
+#include "support/service_check.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -84,7 +85,7 @@ private slots:
         const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         void *lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
         if (program.isEmpty() || !lib)
-            QSKIP("Xvfb or libX11 is not available");
+            SERVICE_UNAVAILABLE(QStringLiteral("Xvfb or libX11 is not available"));
         x_.open_display = symbol<decltype(x_.open_display)>(lib, "XOpenDisplay");
         x_.close_display = symbol<decltype(x_.close_display)>(lib, "XCloseDisplay");
         x_.create_window = symbol<decltype(x_.create_window)>(lib, "XCreateSimpleWindow");
@@ -104,12 +105,12 @@ private slots:
                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                               QStringLiteral("320x240x24")});
         if (!xvfb_.waitForStarted(10000))
-            QSKIP("Xvfb did not start");
+            SERVICE_UNAVAILABLE(QStringLiteral("Xvfb did not start"));
         while (!xvfb_.canReadLine() && xvfb_.waitForReadyRead(20000)) {
         }
         const QByteArray number = xvfb_.readLine().trimmed();
         if (number.isEmpty())
-            QSKIP("Xvfb gave no display number");
+            SERVICE_UNAVAILABLE(QStringLiteral("Xvfb gave no display number"));
         qputenv("DISPLAY", ":" + number);
 
         x_.set_error_handler(&TestOsaKeys::ignore_x_errors);

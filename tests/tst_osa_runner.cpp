@@ -1,5 +1,6 @@
 #include "support/fake_notifications.h"
 #include "support/private_session_bus.h"
+#include "support/service_check.h"
 #include "ui/help_examples.h"
 #include "utils/applescript.h"
 
@@ -90,7 +91,7 @@ private slots:
     {
         PrivateSessionBus bus;
         if (bus.address().isEmpty())
-            QSKIP("dbus-daemon is not available");
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
         QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("runner-fakes"));
         FakeNotifications notifications;
         QVERIFY(connection.registerVirtualObject("/org/freedesktop/Notifications", &notifications));

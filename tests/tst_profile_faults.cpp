@@ -4,6 +4,7 @@
 // setpriv; run as another user, the cases that need a second owner are skipped.
 #include "support/line_catcher.h"
 #include "support/test_support.h"
+#include "utils/atomic_file.h"
 #include "utils/config.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,23 @@ int save_step(const char *json_path)
     return 1;
 }
 
+// Where a save step kills itself (KILL_AT_STEP): at a step of an in-place rewrite, or
+// "torn", once part of the new content has overwritten the old.
+const char KILL_AT_STEP[] = "KORVANE_TEST_KILL_AT";
+
+void kill_at_step(const char *step)
+{
+    const QByteArray wanted = qgetenv(KILL_AT_STEP);
+    if (wanted == "torn" && qstrcmp(step, "journal kept") == 0) {
+        const int fd = ::open(QFile::encodeName(PROFILE_PATH()).constData(), O_WRONLY | O_CLOEXEC);
+        const QByteArray part = "{\n    \"mappings\": [\n        {\"name\": \"torn";
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd, part.constData(), static_cast<size_t>(part.size()), 0);
+        ::raise(SIGKILL);
+    }
+    if (wanted == step)
+        ::raise(SIGKILL);
+}
+
 // This program as nobody can run it: the build folder may sit in a home only root enters.
 QString executable_for_nobody()
 {
@@ -134,10 +152,11 @@ struct SaveResult {
 };
 
 // Runs the save in this process, or as nobody through setpriv when we are root.
-SaveResult save_as(bool as_nobody, const QString &home, const Json &profile, rlim_t size_limit = RLIM_INFINITY)
+SaveResult save_as(bool as_nobody, const QString &home, const Json &profile, rlim_t size_limit = RLIM_INFINITY,
+                   const QString &kill_at = QString())
 {
     SaveResult result;
-    if (!as_nobody) {
+    if (!as_nobody && kill_at.isEmpty()) {
         result.saved = save_profile(profile, &result.said);
         return result;
     }
@@ -149,6 +168,8 @@ SaveResult save_as(bool as_nobody, const QString &home, const Json &profile, rli
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
+    if (!kill_at.isEmpty())
+        environment.insert(QLatin1String(KILL_AT_STEP), kill_at);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     // The limit, and the default action of SIGXFSZ that a shell's ulimit leaves, go to the child only.
@@ -159,10 +180,13 @@ SaveResult save_as(bool as_nobody, const QString &home, const Json &profile, rli
         limit.rlim_cur = size_limit;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
-    process.start(QStringLiteral("setpriv"),
-                  {QStringLiteral("--reuid=%1").arg(NOBODY), QStringLiteral("--regid=%1").arg(NOBODY),
-                   QStringLiteral("--clear-groups"), QStringLiteral("--"), executable_for_nobody(),
-                   QLatin1String(SAVE_STEP), json});
+    if (as_nobody)
+        process.start(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=%1").arg(NOBODY), QStringLiteral("--regid=%1").arg(NOBODY),
+                       QStringLiteral("--clear-groups"), QStringLiteral("--"), executable_for_nobody(),
+                       QLatin1String(SAVE_STEP), json});
+    else
+        process.start(QCoreApplication::applicationFilePath(), {QLatin1String(SAVE_STEP), json});
     if (!process.waitForFinished(60000))
         qFatal("the save step as nobody did not finish");
     const QString output = QString::fromLocal8Bit(process.readAll());
@@ -213,6 +237,8 @@ private slots:
     void load_cases_data();
     void load_cases();
     void home_unset_falls_back_to_the_user_database();
+    void in_place_save_killed_at_any_step_data();
+    void in_place_save_killed_at_any_step();
 
 private:
     void crash_mid_save(const QString &home);
@@ -531,11 +557,71 @@ void ProfileFaultsTest::home_unset_falls_back_to_the_user_database()
     QCOMPARE(PROFILE_PATH(), QDir::cleanPath(QString::fromLocal8Bit(user->pw_dir)) + QStringLiteral("/.midi_app_profile.json"));
 }
 
+void ProfileFaultsTest::in_place_save_killed_at_any_step_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("new_count");
+    // Which content the next start finds: the new one, or the old one.
+    QTest::addColumn<bool>("new_kept");
+    for (const int count : {1, 4}) {
+        const char *size = count == 1 ? "shorter" : "longer";
+        QTest::addRow("%s, killed once the old content is kept", size) << "journal kept" << count << false;
+        QTest::addRow("%s, torn while the new content is written", size) << "torn" << count << false;
+        QTest::addRow("%s, killed between write and truncate", size) << "content written" << count << true;
+        QTest::addRow("%s, killed once the file is cut to size", size) << "journal dropped" << count << true;
+    }
+}
+
+// A folder that takes no new file makes the save rewrite the profile in place; a kill at
+// any moment of it leaves the old or the new profile whole for the next start, which
+// finds no trace of the rewrite.
+void ProfileFaultsTest::in_place_save_killed_at_any_step()
+{
+    QFETCH(QString, step);
+    QFETCH(int, new_count);
+    QFETCH(bool, new_kept);
+    const bool root = ::geteuid() == 0;
+    if (root && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv is missing, so the case cannot run as an unprivileged user");
+    TempHome home;
+    const Json before = profile_with(2, 300);
+    const Json after = profile_with(new_count, 100);
+    QVERIFY(save_profile(before));
+    const QByteArray before_bytes = read_file(PROFILE_PATH());
+    if (root) {
+        chown_path(home.path(), NOBODY);
+        chown_path(PROFILE_PATH(), NOBODY);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(home.path()).constData(), 0555), 0);
+
+    const SaveResult killed = save_as(root, home.path(), after, RLIM_INFINITY, step);
+    QVERIFY2(!killed.saved, qPrintable(killed.said));
+    const QByteArray left = read_file(PROFILE_PATH());
+    QVERIFY(left != before_bytes);
+
+    LineCatcher lines;
+    const ProfileLoad load = read_profile();
+    QVERIFY2(load.error.isEmpty(), qPrintable(load.error));
+    QCOMPARE(load.profile, new_kept ? after : before);
+    QCOMPARE(lines.lines().filter(QStringLiteral("was cut off half-way")).size(), step == "torn" ? 1 : 0);
+    if (!new_kept)
+        QCOMPARE(read_file(PROFILE_PATH()), before_bytes);
+    QCOMPARE(file_owner(PROFILE_PATH()), root ? NOBODY : ::geteuid());
+    QVERIFY(leftovers(home.path()).isEmpty());
+    // The next save goes as usual.
+    QVERIFY(save_as(root, home.path(), after).saved);
+    QCOMPARE(load_profile(), after);
+    ::chmod(QFile::encodeName(home.path()).constData(), 0755);
+}
+
 int main(int argc, char **argv)
 {
     // The steps a case runs as another user, in a child process.
-    if (argc == 3 && qstrcmp(argv[1], SAVE_STEP) == 0)
+    if (argc == 3 && qstrcmp(argv[1], SAVE_STEP) == 0) {
+        if (qEnvironmentVariableIsSet(KILL_AT_STEP))
+            set_rewrite_step_hook(kill_at_step);
         return save_step(argv[2]);
+    }
     if (argc == 2 && qstrcmp(argv[1], "--load-profile") == 0)
         return read_profile().error.isEmpty() ? 0 : 2;
     QCoreApplication app(argc, argv);

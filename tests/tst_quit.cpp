@@ -553,7 +553,7 @@ void TestQuit::quit_that_cannot_ask_keeps_drafts()
     QVERIFY(drafts.exists());
     QCOMPARE(drafts.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
              QFileDevice::Permissions());
-    const Json kept = load_drafts_file();
+    const Json kept = load_drafts_file().drafts;
     QCOMPARE(kept.size(), std::size_t(2));
     QCOMPARE(kept[0]["record"]["name"], Json("First"));
     QCOMPARE(kept[1]["record"]["name"], Json("Second"));

@@ -5,6 +5,7 @@
 #include "support/jack_server.h"
 #include "support/test_support.h"
 #include "support/virtual_midi_device.h"
+#include "support/service_check.h"
 #include "utils/config.h"
 
 #include <QDeadlineTimer>
@@ -126,11 +127,11 @@ void TestQuitDesktop::initTestCase()
 {
     for (const char *tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh)").arg(QLatin1String(tool))));
+            SERVICE_UNAVAILABLE(QStringLiteral("%1 is not installed (scripts/install-deps.sh)").arg(QLatin1String(tool)));
     }
     desktop_ = std::make_unique<DesktopSession>(true);
     if (!desktop_->ok())
-        QSKIP(qPrintable(desktop_->error()));
+        SERVICE_UNAVAILABLE(desktop_->error());
 }
 
 std::unique_ptr<TestQuitDesktop::Korvane> TestQuitDesktop::start(const DesktopSession &desktop,
@@ -255,7 +256,7 @@ void TestQuitDesktop::quits()
     JackServer jack;
     const bool needs_midi = state != "start-up without MIDI";
     if (needs_midi && jack.start() != JackServer::Started)
-        QSKIP(qPrintable(QStringLiteral("no JACK server: ") + jack.error()));
+        SERVICE_UNAVAILABLE(QStringLiteral("no JACK server: ") + jack.error());
     QTemporaryDir home;
     QTemporaryDir runtime;
 
@@ -365,7 +366,7 @@ void TestQuitDesktop::tray_click_opens_the_menu_not_the_window()
     const DesktopSession &desktop = *desktop_;
     JackServer jack;
     if (jack.start() != JackServer::Started)
-        QSKIP(qPrintable(QStringLiteral("no JACK server: ") + jack.error()));
+        SERVICE_UNAVAILABLE(QStringLiteral("no JACK server: ") + jack.error());
     QTemporaryDir home;
     QTemporaryDir runtime;
     auto korvane = start(desktop, home, runtime, jack.name());
@@ -388,7 +389,7 @@ void TestQuitDesktop::lost_display_keeps_the_editors()
 {
     auto desktop = std::make_unique<DesktopSession>(false);
     if (!desktop->ok())
-        QSKIP(qPrintable(desktop->error()));
+        SERVICE_UNAVAILABLE(desktop->error());
     QTemporaryDir home;
     QTemporaryDir runtime;
     const QString drafts_path = home.filePath(QStringLiteral(".midi_app_profile.drafts.json"));
@@ -425,7 +426,7 @@ void TestQuitDesktop::second_copy_with_and_without_a_bus()
     QFETCH(bool, bus);
     DesktopSession desktop(false);
     if (!desktop.ok())
-        QSKIP(qPrintable(desktop.error()));
+        SERVICE_UNAVAILABLE(desktop.error());
     QTemporaryDir home;
     QTemporaryDir runtime;
     QProcess dbus;

@@ -19,6 +19,7 @@ private slots:
     void lock_of_a_dead_copy_is_taken_over();
     void socket_is_for_the_user_only();
     void nobody_running_means_no_answer();
+    void default_folder_is_private_data();
     void default_folder_is_private();
     void lock_that_cannot_be_made_is_not_held_elsewhere();
     void default_folder_without_the_variable_data();
@@ -125,20 +126,57 @@ void TestSingleInstance::nobody_running_means_no_answer()
     QCOMPARE(lone.ask_running_to_show(500), SingleInstance::Answer::NoAnswer);
 }
 
+void TestSingleInstance::default_folder_is_private_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("the user's own, 0700") << "private" << true;
+    QTest::newRow("a link to the user's own") << "link" << true;
+    QTest::newRow("open to others, 0755") << "open" << false;
+    QTest::newRow("shared, 1777 like the temporary folder") << "shared" << false;
+    QTest::newRow("another user's, 0700") << "foreign" << false;
+    QTest::newRow("a file") << "file" << false;
+    QTest::newRow("missing") << "missing" << false;
+}
+
+// The lock lives only where no other user can put a file first, and one folder is one
+// lock under whatever name it is reached. Without such a folder there is no lock at all,
+// never one in a shared folder.
 void TestSingleInstance::default_folder_is_private()
 {
-    QTemporaryDir runtime;
-    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFETCH(QString, kind);
+    QFETCH(bool, taken);
+    QTemporaryDir root;
+    const QString real = root.filePath(QStringLiteral("runtime"));
+    QString named = real;
+    if (kind == "file") {
+        QFile file(real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (kind != "missing") {
+        QVERIFY(QDir().mkdir(real));
+        const mode_t mode = kind == "open" ? 0755 : kind == "shared" ? 01777 : 0700;
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), mode), 0);
+    }
+    if (kind == "link") {
+        named = root.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(real, named));
+    }
+    if (kind == "foreign") {
+        if (::geteuid() != 0)
+            QSKIP("a folder of another owner can only be made by root");
+        QCOMPARE(::chown(QFile::encodeName(real).constData(), 65534, 65534), 0);
+    }
     const QByteArray old_runtime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    QCOMPARE(SingleInstance::default_folder(), runtime.path());
-    qunsetenv("XDG_RUNTIME_DIR");
-    const QString fallback = SingleInstance::default_folder();
+    qputenv("XDG_RUNTIME_DIR", named.toUtf8());
+    const QString folder = SingleInstance::default_folder(root.filePath(QStringLiteral("no-users")));
     qputenv("XDG_RUNTIME_DIR", old_runtime);
-    QVERIFY(!fallback.isEmpty());
-    QCOMPARE(QFileInfo(fallback).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                                 | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-             QFileDevice::Permissions());
+    QCOMPARE(folder, taken ? real : QString());
+
+    SingleInstance instance(folder);
+    QCOMPARE(instance.claim(), taken);
+    QVERIFY(!instance.held_elsewhere());
+    if (!taken)
+        QVERIFY(!QFile::exists(QStringLiteral("korvane.lock")));
 }
 
 void TestSingleInstance::lock_that_cannot_be_made_is_not_held_elsewhere()
@@ -154,8 +192,8 @@ void TestSingleInstance::default_folder_without_the_variable_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("own_folder");
     QTest::newRow("the login's folder, private") << 0700 << true;
-    QTest::newRow("open to others: Qt's own") << 0755 << false;
-    QTest::newRow("missing: Qt's own") << -1 << false;
+    QTest::newRow("open to others: none") << 0755 << false;
+    QTest::newRow("missing: none") << -1 << false;
 }
 
 // A copy started without XDG_RUNTIME_DIR (cron, su, ssh) must meet the desktop's copy.
@@ -173,8 +211,7 @@ void TestSingleInstance::default_folder_without_the_variable()
     qunsetenv("XDG_RUNTIME_DIR");
     const QString folder = SingleInstance::default_folder(users.path());
     qputenv("XDG_RUNTIME_DIR", old_runtime);
-    QCOMPARE(folder == own, own_folder);
-    QVERIFY(!folder.isEmpty());
+    QCOMPARE(folder, own_folder ? own : QString());
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -9,6 +9,7 @@
 #include "app/app_controller.h"
 #include "engine/midi_engine.h"
 #include "support/test_support.h"
+#include "support/service_check.h"
 #include "utils/applescript.h"
 #include "utils/config.h"
 #include "utils/console.h"
@@ -125,7 +126,7 @@ void SoakTest::mixed_traffic_with_replugging_and_edits()
                                            QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"),
                                            QStringLiteral("-p"), QStringLiteral("256")});
     if (!server.waitForStarted(10000))
-        QSKIP("jackd cannot be started here");
+        SERVICE_UNAVAILABLE(QStringLiteral("jackd cannot be started here"));
     const auto stop_server = qScopeGuard([&server] {
         server.terminate();
         if (!server.waitForFinished(5000))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/drafts.h"
 #include "app/quit_target.h"
 #include "app/trigger_dispatch.h"
 #include "utils/config.h"
@@ -74,14 +75,17 @@ public:
     // Quits that cannot ask: open editors are kept as drafts first.
     void quit_without_asking();
     // SIGHUP, or a second SIGTERM or SIGINT while the quit question is open, cannot
-    // wait for an answer; a first SIGTERM or SIGINT asks like any quit.
+    // wait for an answer; a first SIGTERM or SIGINT asks like any quit, with the unsaved
+    // work kept as drafts meanwhile, since a logout may end the process before it is answered.
     void quit_on_signal(int signal_number);
-    // Writes every open editor's content to the drafts file; nothing when none is open.
+    // Writes every open editor's content, and the mapping list when the profile file
+    // lacks it, to the drafts file beside what earlier runs kept there; nothing when all
+    // is stored and no editor is open.
     void save_drafts();
-    // Keeps the open editors as drafts when the process ends without quitting the
+    // Keeps the unsaved work as drafts when the process ends without quitting the
     // ordinary way (the display connection lost), until the controller is destroyed.
     void save_drafts_at_abrupt_exit();
-    // Asks whether to reopen the drafts a previous run left behind.
+    // Asks whether to take back what a previous run kept as drafts, with the reason.
     void offer_drafts();
 
     // The profile file: what the banner under the header offers.
@@ -120,6 +124,14 @@ private:
     void _create_app_menu();
     void _show_editor(std::optional<std::uint64_t> identity, const std::optional<Json> &record);
     void _reopen_draft(const Json &draft);
+    void _restore_unsaved(const Json &unsaved);
+    static QString _drafts_question(const KeptWork &work);
+    QString _unsaved_reason() const;
+    // What the drafts file held before this run wrote to it.
+    const KeptWork &_earlier_drafts();
+    // Puts the drafts file back as earlier runs left it, when this run's quit went on to
+    // store or discard what it had kept there.
+    void _withdraw_drafts();
     // Stops the engine on a thread of its own; false when it did not finish in time.
     bool _stop_engine(std::chrono::milliseconds limit);
     void _add_start_at_login();
@@ -149,4 +161,9 @@ private:
     QString _copy_error;
     QString _save_error;
     bool _asking_about_unsaved = false;
+    std::optional<KeptWork> _drafts_of_earlier_runs;
+    // What this run last wrote to the drafts file.
+    std::optional<KeptWork> _drafts_written;
+    // Set once a quit has kept the drafts for good.
+    bool _kept_drafts_for_quit = false;
 };

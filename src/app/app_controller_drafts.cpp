@@ -1,23 +1,25 @@
-// What the open editors hold outlives a quit that cannot ask: it is kept in the drafts
-// file and offered again at the next start.
+// What the program holds but has not stored outlives a quit that cannot ask: the open
+// editors and the mapping list the profile file lacks are kept in the drafts file and
+// offered again at the next start.
 #include "app/app_controller.h"
 
-#include "app/drafts.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
 #include "utils/console.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-// The controller whose editors are kept when the process ends through exit() alone,
-// as the toolkit does when the display connection breaks.
+// The controller whose work is kept when the process ends through exit() alone, as the
+// toolkit does when the display connection breaks.
 QPointer<AppController> &abrupt_exit_controller()
 {
     static auto *controller = new QPointer<AppController>;
@@ -32,10 +34,26 @@ void save_drafts_of_abrupt_exit()
 
 } // namespace
 
+const KeptWork &AppController::_earlier_drafts()
+{
+    if (!_drafts_of_earlier_runs)
+        _drafts_of_earlier_runs = load_drafts_file();
+    return *_drafts_of_earlier_runs;
+}
+
+QString AppController::_unsaved_reason() const
+{
+    if (_saving_blocked)
+        return QStringLiteral("the profile file could not be read, so it was not written over");
+    if (!_save_error.isEmpty())
+        return QStringLiteral("the profile file could not be written: %1").arg(_save_error);
+    return QStringLiteral("the program ended before they were written");
+}
+
 void AppController::save_drafts()
 {
-    Json drafts = load_drafts_file();
-    const qsizetype earlier = static_cast<qsizetype>(drafts.size());
+    KeptWork work = _earlier_drafts();
+    qsizetype editors = 0;
     for (const OpenDialog &entry : std::as_const(open_dialogs)) {
         const auto *editor = dynamic_cast<MappingEditorDialog *>(entry.dialog);
         if (!editor)
@@ -47,14 +65,33 @@ void AppController::save_drafts()
                     original = mapping.record;
             }
         }
-        drafts.push_back(Json{{"record", editor->get_data().value_or(Json::object())},
-                              {"trigger_text", editor->trigger_input->text().toStdString()},
-                              {"original", original}});
+        work.drafts.push_back(Json{{"record", editor->get_data().value_or(Json::object())},
+                                   {"trigger_text", editor->trigger_input->text().toStdString()},
+                                   {"original", original}});
+        ++editors;
     }
-    const qsizetype kept = static_cast<qsizetype>(drafts.size()) - earlier;
-    if (kept == 0 || !save_drafts_file(drafts))
+    const bool unsaved = has_unsaved_changes();
+    if (unsaved)
+        work.unsaved = Json{{"mappings", mappings_to_json(mappings)},
+                            {"base", _written_profile.value("mappings", Json::array())},
+                            {"reason", _unsaved_reason().toStdString()}};
+    // Kept already, as when the quit question was open.
+    if ((editors == 0 && !unsaved) || work == _drafts_written || !save_drafts_file(work))
         return;
-    print_line(QStringLiteral("[Controller] Kept %1 open editor(s) as drafts in %2").arg(kept).arg(DRAFTS_PATH()));
+    _drafts_written = work;
+    if (editors > 0)
+        print_line(QStringLiteral("[Controller] Kept %1 open editor(s) as drafts in %2").arg(editors).arg(DRAFTS_PATH()));
+    if (unsaved)
+        print_line(QStringLiteral("[Controller] Kept the unsaved mapping changes in %1: %2")
+                       .arg(DRAFTS_PATH(), _unsaved_reason()));
+}
+
+void AppController::_withdraw_drafts()
+{
+    if (!_drafts_written)
+        return;
+    _drafts_written.reset();
+    save_drafts_file(_earlier_drafts());
 }
 
 void AppController::save_drafts_at_abrupt_exit()
@@ -64,29 +101,81 @@ void AppController::save_drafts_at_abrupt_exit()
         abrupt_exit_controller() = this;
 }
 
+QString AppController::_drafts_question(const KeptWork &work)
+{
+    QStringList what;
+    if (!work.drafts.empty())
+        what << QStringLiteral("Korvane ended while %1 mapping editor(s) were open.").arg(work.drafts.size());
+    if (!work.unsaved.is_null()) {
+        const Json reason = work.unsaved.value("reason", Json());
+        what << (work.drafts.empty() ? QStringLiteral("Korvane ended before its latest changes to the mappings were stored (%1).")
+                                     : QStringLiteral("Its latest changes to the mappings were not stored (%1)."))
+                    .arg(reason.is_string() ? QString::fromStdString(reason.get<std::string>())
+                                            : QStringLiteral("no reason was kept"));
+    }
+    what << (work.unsaved.is_null() ? QStringLiteral("Reopen what was typed in them?")
+                                    : QStringLiteral("Restore them?"));
+    return what.join(QLatin1Char(' '));
+}
+
 void AppController::offer_drafts()
 {
-    const Json drafts = load_drafts_file();
-    if (drafts.empty())
+    KeptWork work = load_drafts_file();
+    _drafts_of_earlier_runs = work;
+    if (work.empty())
         return;
+    // Changes that reached the file after all need no offer.
+    if (!work.unsaved.is_null() && work.unsaved["mappings"] == mappings_to_json(mappings)) {
+        work.unsaved = nullptr;
+        _drafts_of_earlier_runs = work;
+        if (work.empty()) {
+            discard_drafts_file();
+            return;
+        }
+    }
     window->show_normal();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Unsaved Mappings Found"),
-                    QStringLiteral("Korvane ended while %1 mapping editor(s) were open. Reopen what was typed "
-                                   "in them?")
-                        .arg(drafts.size()),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Unsaved Mappings Found"), _drafts_question(work),
                     QMessageBox::NoButton, window);
-    QPushButton *reopen = box.addButton(QStringLiteral("Reopen"), QMessageBox::AcceptRole);
+    QPushButton *reopen =
+        box.addButton(work.unsaved.is_null() ? QStringLiteral("Reopen") : QStringLiteral("Restore"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(QMessageBox::Discard);
     box.addButton(QStringLiteral("Ask Again Next Time"), QMessageBox::RejectRole);
     box.setDefaultButton(reopen);
     box.exec();
-    if (box.clickedButton() == reopen) {
-        for (const Json &draft : drafts)
-            _reopen_draft(draft);
-        discard_drafts_file();
-    } else if (box.clickedButton() == discard) {
-        discard_drafts_file();
+    if (box.clickedButton() != reopen && box.clickedButton() != discard)
+        return;
+    _drafts_of_earlier_runs = KeptWork{};
+    discard_drafts_file();
+    if (box.clickedButton() == discard)
+        return;
+    if (!work.unsaved.is_null())
+        _restore_unsaved(work.unsaved);
+    for (const Json &draft : work.drafts)
+        _reopen_draft(draft);
+}
+
+void AppController::_restore_unsaved(const Json &unsaved)
+{
+    const Json &kept = unsaved["mappings"];
+    MappingList restored;
+    // The list comes back as it was only over the file it was made from; over a file
+    // changed since, the kept records it lacks are added, so no later change is lost.
+    if (unsaved.value("base", Json()) == mappings_to_json(mappings)) {
+        restored = mappings_from_profile(Json{{"mappings", kept}});
+    } else {
+        restored = mappings;
+        const Json current = mappings_to_json(mappings);
+        for (const Json &record : kept) {
+            if (std::find(current.begin(), current.end(), record) == current.end())
+                restored.push_back(make_mapping(record));
+        }
     }
+    {
+        QMutexLocker lock(&_dispatch_lock);
+        mappings = std::move(restored);
+        mappings_changed();
+    }
+    save_and_refresh();
 }
 
 void AppController::_reopen_draft(const Json &draft)

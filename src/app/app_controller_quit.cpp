@@ -112,7 +112,10 @@ void AppController::quit_without_asking()
 {
     if (_quitting)
         return;
+    // A write still going decides whether the changes are on disk.
+    _finish_profile_writes();
     save_drafts();
+    _kept_drafts_for_quit = true;
     quit_now();
 }
 
@@ -126,7 +129,12 @@ void AppController::quit_on_signal(int signal_number)
     _signal_quit_pending = true;
     QTimer::singleShot(0, this, [this] {
         _signal_quit_pending = false;
+        _finish_profile_writes();
+        save_drafts();
         request_quit();
+        // Answered: what was kept is stored, discarded on purpose, or still here.
+        if (!_kept_drafts_for_quit)
+            _withdraw_drafts();
     });
 }
 

@@ -1,15 +1,14 @@
 #include "app/single_instance.h"
 
+#include "utils/private_folder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QStandardPaths>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,7 +18,8 @@ const QByteArray SHOWN_REPLY = "shown\n";
 } // namespace
 
 SingleInstance::SingleInstance(const QString &folder)
-    : lock_path_(QDir(folder).filePath(QStringLiteral("korvane.lock"))),
+    : has_folder_(!folder.isEmpty()),
+      lock_path_(QDir(folder).filePath(QStringLiteral("korvane.lock"))),
       socket_path_(QDir(folder).filePath(QStringLiteral("korvane.socket"))),
       lock_(std::make_unique<QLockFile>(lock_path_))
 {
@@ -34,24 +34,14 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::default_folder(const QString &users_root)
 {
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray own = QFile::encodeName(users_root + QLatin1Char('/') + QString::number(::geteuid()));
-        struct stat folder {};
-        if (::lstat(own.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid()
-            && (folder.st_mode & 0777) == 0700)
-            return QFile::decodeName(own);
-    }
-    // Qt checks XDG_RUNTIME_DIR's owner and mode, and without it makes a folder of the
-    // user's own under the temporary folder.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    return private_runtime_folder(users_root);
 }
 
 bool SingleInstance::claim()
 {
     if (claimed_)
         return true;
-    if (!lock_->tryLock(0))
+    if (!has_folder_ || !lock_->tryLock(0))
         return false;
     claimed_ = true;
     // The lock is ours, so a socket left at this path is a dead copy's.
@@ -66,12 +56,14 @@ bool SingleInstance::claim()
 
 bool SingleInstance::held_elsewhere() const
 {
-    return lock_->error() == QLockFile::LockFailedError;
+    return has_folder_ && lock_->error() == QLockFile::LockFailedError;
 }
 
 qint64 SingleInstance::running_pid() const
 {
     qint64 pid = 0;
+    if (!has_folder_)
+        return pid;
     QString host;
     QString application;
     return lock_->getLockInfo(&pid, &host, &application) ? pid : 0;

@@ -18,12 +18,15 @@ class SingleInstance : public QObject {
 public:
     enum class Answer { Shown, NoAnswer };
 
-    // XDG_RUNTIME_DIR; when that is unset, the user's own folder under `users_root` that
-    // the login made, so that a copy started without the variable (from cron, su, ssh)
-    // still meets the one started by the desktop; else a private folder of Qt's making.
+    // XDG_RUNTIME_DIR's real path; when that is unset or not private, the user's own
+    // folder under `users_root` that the login made, so that a copy started without the
+    // variable (from cron, su, ssh) still meets the one started by the desktop. Only a
+    // folder of this user's with mode 0700 will do: in one that others can write to,
+    // they could hold the lock first. Empty when there is none.
     static QString default_folder(const QString &users_root = QStringLiteral("/run/user"));
 
-    // `folder` holds the lock and the socket; by default the user's runtime folder.
+    // `folder` holds the lock and the socket; by default the user's runtime folder. With
+    // no folder, claim() fails and the lock is not held elsewhere.
     explicit SingleInstance(const QString &folder = default_folder());
     ~SingleInstance() override;
 
@@ -49,6 +52,7 @@ signals:
 private:
     void _on_new_connection();
 
+    bool has_folder_;
     QString lock_path_;
     QString socket_path_;
     std::unique_ptr<QLockFile> lock_;

@@ -1,5 +1,6 @@
 #include "utils/child_process.h"
 
+#include "platform/child_ties.h"
 #include "platform/cloexec_pipe.h"
 #include "utils/script_stop.h"
 
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include <poll.h>
-#include <spawn.h>
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,30 +140,59 @@ pid_t spawn(const QString &program, const QStringList &arguments, int output_fd,
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output_fd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, error_fd, STDERR_FILENO);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t no_signals;
-    sigemptyset(&no_signals);
-    sigset_t default_signals;
-    sigemptyset(&default_signals);
-    sigaddset(&default_signals, SIGPIPE);
-    // The program ignores the file-size signal for its saves; a script gets the default.
-    sigaddset(&default_signals, SIGXFSZ);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setsigmask(&attributes, &no_signals);
-    posix_spawnattr_setsigdefault(&attributes, &default_signals);
-
-    pid_t pid = -1;
-    *error = posix_spawn(&pid, path.constData(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    return *error == 0 ? pid : -1;
+    // The child reports a failed exec here; a successful one closes it.
+    int report[2];
+    if (!open_cloexec_pipe(report)) {
+        *error = errno;
+        return -1;
+    }
+    // No handler of the program's may run in the child, which shares its memory until exec.
+    sigset_t all_signals;
+    sigset_t old_mask;
+    sigfillset(&all_signals);
+    ::pthread_sigmask(SIG_SETMASK, &all_signals, &old_mask);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::vfork();
+    if (pid == 0) {
+        for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+            struct sigaction action {};
+            if (::sigaction(signal_number, nullptr, &action) != 0 || action.sa_handler == SIG_DFL)
+                continue;
+            // The program ignores these for its own writes; a script gets the default.
+            if (action.sa_handler != SIG_IGN || signal_number == SIGPIPE || signal_number == SIGXFSZ) {
+                action.sa_handler = SIG_DFL;
+                action.sa_flags = 0;
+                ::sigaction(signal_number, &action, nullptr);
+            }
+        }
+        ::setpgid(0, 0);
+        tie_child_to_parent(parent);
+        ::dup2(output_fd, STDOUT_FILENO);
+        ::dup2(error_fd, STDERR_FILENO);
+        close_inherited_descriptors(report[1]);
+        sigset_t no_signals;
+        sigemptyset(&no_signals);
+        ::sigprocmask(SIG_SETMASK, &no_signals, nullptr);
+        ::execve(path.constData(), argv.data(), environ);
+        const int failure = errno;
+        [[maybe_unused]] const ssize_t written = ::write(report[1], &failure, sizeof failure);
+        ::_exit(127);
+    }
+    *error = pid < 0 ? errno : 0;
+    ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+    ::close(report[1]);
+    int failure = 0;
+    ssize_t got = -1;
+    do {
+        got = pid > 0 ? ::read(report[0], &failure, sizeof failure) : 0;
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof failure)) {
+        *error = failure;
+        reap(pid, 0, nullptr);
+        return -1;
+    }
+    return pid;
 }
 
 // Collects the child if it has ended; it leaves the list of running children first,

@@ -24,8 +24,9 @@ struct ChildRun {
 };
 
 // Runs program with arguments (no shell), standard input and environment inherited,
-// output and error captured. The child leads a process group of its own; when the
-// limit passes the whole group is killed, so nothing it started lives on.
+// output and error captured, no other descriptor of the program's. The child leads a
+// process group of its own; when the limit passes the whole group is killed, so nothing
+// it started lives on. It is killed too when the calling thread ends (the program crashed).
 ChildRun run_child_process(const QString &program, const QStringList &arguments,
                            std::chrono::milliseconds limit);
 

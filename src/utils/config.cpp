@@ -1,6 +1,7 @@
 #include "utils/config.h"
 
 #include "utils/atomic_file.h"
+#include "utils/bounded_file.h"
 #include "utils/broken_copy.h"
 #include "utils/console.h"
 #include "utils/json_reader.h"
@@ -29,69 +30,6 @@ namespace {
 constexpr qint64 MAX_PROFILE_BYTES = 64 * 1024 * 1024;
 // Deep nesting cannot come from the editor and would overflow the stack when written.
 constexpr int MAX_NESTING = 256;
-
-QString system_message(int error)
-{
-    return QString::fromStdString(std::generic_category().message(error));
-}
-
-// What the file held, read without ever blocking (a FIFO) and never past the cap (/dev/zero).
-struct FileBytes {
-    bool missing = false;
-    bool regular = false;
-    QByteArray bytes;
-    QString error;
-};
-
-FileBytes read_profile_bytes(const QString &path)
-{
-    FileBytes result;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int failure = errno;
-        result.missing = failure == ENOENT;
-        result.error = system_message(failure);
-        // A file we may not read can still be kept, as a second link to it.
-        struct stat status {};
-        result.regular = failure == EACCES && ::stat(QFile::encodeName(path).constData(), &status) == 0
-            && S_ISREG(status.st_mode);
-        return result;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        result.error = system_message(errno);
-    } else if (S_ISDIR(status.st_mode)) {
-        result.error = QStringLiteral("the profile path is a folder");
-    } else if (!S_ISREG(status.st_mode)) {
-        result.error = QStringLiteral("the profile path is not a regular file");
-    } else if (status.st_size > MAX_PROFILE_BYTES) {
-        result.regular = true;
-        result.error = QStringLiteral("the file is too large (%1 bytes)").arg(status.st_size);
-    } else {
-        result.regular = true;
-        // One byte past the cap tells a file that grew since fstat.
-        result.bytes.resize(MAX_PROFILE_BYTES + 1);
-        qint64 done = 0;
-        for (;;) {
-            const ssize_t got = ::read(fd, result.bytes.data() + done, static_cast<size_t>(result.bytes.size() - done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                result.error = system_message(errno);
-                break;
-            }
-            done += got;
-            if (got == 0 || done == result.bytes.size())
-                break;
-        }
-        result.bytes.truncate(done);
-        result.bytes.squeeze();
-        if (result.error.isEmpty() && done > MAX_PROFILE_BYTES)
-            result.error = QStringLiteral("the file is too large (over %1 bytes)").arg(MAX_PROFILE_BYTES);
-    }
-    ::close(fd);
-    return result;
-}
 
 void keep_copy(const QString &path, const FileBytes &file, ProfileLoad *load)
 {
@@ -139,7 +77,10 @@ ProfileLoad read_profile()
         print_line(QStringLiteral("[Config] Error loading profile: %1").arg(load.error));
         return load;
     }
-    const FileBytes file = read_profile_bytes(path);
+    if (finish_interrupted_rewrite(path))
+        print_line(QStringLiteral("[Config] A save of %1 was cut off half-way; the profile as it was before it is back")
+                       .arg(path));
+    const FileBytes file = read_bounded_file(path, MAX_PROFILE_BYTES, QStringLiteral("profile"));
     if (file.missing)
         return load;
     load.error = file.error;

@@ -1,5 +1,6 @@
 #include "utils/warm_runner.h"
 
+#include "platform/child_ties.h"
 #include "platform/cloexec_pipe.h"
 #include "utils/warm_runner_protocol.h"
 
@@ -80,8 +81,12 @@ WarmRunner::WarmRunner(QString runner_path) : _path(std::move(runner_path))
 bool WarmRunner::_start_locked()
 {
     int pair[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+    if (::socketpair(AF_UNIX, warm_runner::SOCKET_TYPE | SOCK_CLOEXEC, 0, pair) != 0)
         return false;
+    // A request is one packet, which must fit the sending buffer; the system may give less,
+    // and a request larger than it is then run by the program itself.
+    const int buffer_bytes = warm_runner::SEND_BUFFER_BYTES;
+    ::setsockopt(pair[0], SOL_SOCKET, SO_SNDBUF, &buffer_bytes, sizeof buffer_bytes);
     // Above the number it is given as, so that dup2 really copies it without close-on-exec.
     const int runner_end = ::fcntl(pair[1], F_DUPFD_CLOEXEC, RUNNER_SOCKET_FD + 1);
     ::close(pair[1]);
@@ -96,6 +101,7 @@ bool WarmRunner::_start_locked()
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, runner_end, RUNNER_SOCKET_FD);
+    spawn_closes_descriptors_from(&actions, RUNNER_SOCKET_FD + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t no_signals;
@@ -104,7 +110,10 @@ bool WarmRunner::_start_locked()
     sigset_t default_signals;
     sigemptyset(&default_signals);
     sigaddset(&default_signals, SIGXFSZ);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // A group of its own: a signal to the program's group (a crash handler, kill -- -PGID)
+    // leaves the runner, which then sees the program gone and ends every script.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setsigmask(&attributes, &no_signals);
     posix_spawnattr_setsigdefault(&attributes, &default_signals);
     pid_t pid = -1;
@@ -147,8 +156,10 @@ bool WarmRunner::_send_locked(std::uint64_t id, const QStringList &arguments, in
     std::uint32_t variables = 0;
     for (char **variable = environ; variable && *variable; ++variable, ++variables)
         add(*variable, std::strlen(*variable));
-    if (payload.size() > warm_runner::MAX_PAYLOAD)
+    if (payload.size() > warm_runner::MAX_PAYLOAD) {
+        errno = EMSGSIZE;
         return false;
+    }
     const warm_runner::Request request{id, static_cast<std::uint32_t>(arguments.size()), variables,
                                        static_cast<std::uint32_t>(payload.size()), 0};
 
@@ -241,10 +252,13 @@ std::optional<WarmRunner::Request> WarmRunner::send(const QStringList &arguments
             request.id = _next_id++;
             _pending[request.id] = request.pending;
             sent = _send_locked(request.id, arguments, output_pipe[1], error_pipe[1]);
+            const int failure = errno;
             if (!sent) {
                 _pending.erase(request.id);
-                // A runner that does not take requests is restarted at the next run.
-                ::shutdown(_socket, SHUT_RDWR);
+                // A runner that does not take requests is restarted at the next run; a
+                // request too large for a packet is only this script's, run without it.
+                if (failure != EMSGSIZE)
+                    ::shutdown(_socket, SHUT_RDWR);
             }
         }
     }

@@ -39,8 +39,9 @@ public:
     };
 
     // Runs the script tool's command line in a new child of the runner. None when the
-    // runner cannot take it (cannot be started, died before the child was made); the
-    // caller then starts the tool itself.
+    // runner cannot take it (cannot be started, died before the child was made, a request
+    // too large for one packet); the caller then starts the tool itself. A child that
+    // died before it could run the script is reported at once, as one killed.
     std::optional<ChildRun> run(const QStringList &arguments, std::chrono::milliseconds limit);
     // The same in two steps: send() returns as soon as the runner has the request, so a
     // trigger's thread starts the script without waiting; finish() waits for it.

@@ -1,12 +1,17 @@
 #pragma once
 
 // What the program and its warm script runner (tools/script_runner) say to each other
-// over one Unix stream socket. Requests may be read by the runner's warmed-up spare child
-// in its place; replies always come from the runner. Plain C++ so both sides share it.
+// over one Unix sequenced-packet socket: each request and each reply is one packet, which
+// a reader takes whole or not at all, so a reader killed at any moment leaves the others
+// the stream as it was. Requests may be read by the runner's warmed-up spare child in its
+// place; replies always come from the runner. Plain C++ so both sides share it.
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -53,8 +58,15 @@ struct Reply {
     std::int32_t value;
 };
 
-// Sends the header with the two pipes attached and the payload, in one message where the
-// socket takes it, so that the reader wakes once to a whole request. False on an error.
+// The socket's type, for both ends.
+inline constexpr int SOCKET_TYPE = SOCK_SEQPACKET;
+// Larger requests are refused; the program then starts the tool itself.
+inline constexpr std::uint32_t MAX_PAYLOAD = 4u << 20;
+// A packet may hold no more than the sender's buffer: the program asks for this much.
+inline constexpr int SEND_BUFFER_BYTES = static_cast<int>(MAX_PAYLOAD + sizeof(Request));
+
+// Sends the header with the two pipes attached and the payload as one packet. False with
+// errno set on an error; EMSGSIZE when the request is larger than a packet may be.
 inline bool send_request(int socket, const Request &request, const int fds[2], const char *payload)
 {
     char control[CMSG_SPACE(2 * sizeof(int))] = {};
@@ -74,26 +86,77 @@ inline bool send_request(int socket, const Request &request, const int fds[2], c
     do {
         sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
-    if (sent <= 0)
-        return false;
-    // The rest of a request larger than the socket's buffer follows in plain writes.
-    std::size_t done = static_cast<std::size_t>(sent);
-    const std::size_t total = sizeof request + request.payload_bytes;
-    while (done < total) {
-        const char *from = done < sizeof request ? reinterpret_cast<const char *>(&request) + done
-                                                 : payload + (done - sizeof request);
-        const std::size_t size = done < sizeof request ? sizeof request - done : total - done;
-        const ssize_t count = ::send(socket, from, size, MSG_NOSIGNAL);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
+    return sent == static_cast<ssize_t>(sizeof request + request.payload_bytes);
 }
 
-// Larger requests are refused; the program then starts the tool itself.
-inline constexpr std::uint32_t MAX_PAYLOAD = 16u << 20;
+// One request as a reader took it from the socket.
+struct Received {
+    enum Outcome { Taken, Malformed, Ended };
+    Outcome outcome = Ended;
+    Request request{};
+    // The pipes sent with it; -1 when none came.
+    int fds[2] = {-1, -1};
+    std::string payload;
+};
+
+// Looks at the header of the next request without taking it off the socket: the packet
+// stays for whoever takes it next. False at the end of the stream.
+inline bool peek_request(int socket, Request &request)
+{
+    for (;;) {
+        request = Request{};
+        const ssize_t count = ::recv(socket, &request, sizeof request, MSG_PEEK);
+        if (count < 0 && errno == EINTR)
+            continue;
+        return count > 0;
+    }
+}
+
+// Takes the next request off the socket, whole. A packet too short for its header or
+// larger than MAX_PAYLOAD is Malformed: it is dropped (its pipes closed) and affects no
+// other request.
+inline Received receive_request(int socket)
+{
+    Received in;
+    Request peeked{};
+    if (!peek_request(socket, peeked))
+        return in;
+    // One byte more than the header promises tells a packet longer than it says.
+    std::vector<char> buffer(sizeof(Request) + std::min(peeked.payload_bytes, MAX_PAYLOAD) + 1);
+    char control[CMSG_SPACE(2 * sizeof(int))];
+    iovec part{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t count = -1;
+    do {
+        count = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+    } while (count < 0 && errno == EINTR);
+    if (count <= 0)
+        return in;
+    for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS
+            && header->cmsg_len == CMSG_LEN(2 * sizeof(int)))
+            std::memcpy(in.fds, CMSG_DATA(header), 2 * sizeof(int));
+    }
+    in.outcome = Received::Malformed;
+    if (static_cast<std::size_t>(count) >= sizeof(Request))
+        std::memcpy(&in.request, buffer.data(), sizeof(Request));
+    const bool whole = static_cast<std::size_t>(count) >= sizeof(Request) && !(message.msg_flags & MSG_TRUNC)
+        && in.request.payload_bytes == static_cast<std::size_t>(count) - sizeof(Request);
+    if (!whole || in.fds[0] < 0 || in.fds[1] < 0) {
+        for (int &fd : in.fds) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+        }
+        return in;
+    }
+    in.payload.assign(buffer.data() + sizeof(Request), in.request.payload_bytes);
+    in.outcome = Received::Taken;
+    return in;
+}
 
 } // namespace warm_runner

@@ -8,6 +8,10 @@
 #include <jack/jack.h>
 
 #include <atomic>
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +52,11 @@ JackServer::Outcome JackServer::start(int period_frames, int timeout_ms)
         _error = QStringLiteral("jackd is not installed");
         return CannotRun;
     }
+    // Servers killed by other runs on this machine leave their slots taken; with all eight
+    // taken no server starts. Freeing those of servers that are gone costs nobody anything.
+    QProcess sweep;
+    sweep.start(QStringLiteral("python3"), {QStringLiteral(KORVANE_SOURCE_DIR "/scripts/jack-registry-sweep.py")});
+    sweep.waitForFinished(timeout_ms);
     jack_set_error_function(quiet);
     jack_set_info_function(quiet);
     qputenv("JACK_DEFAULT_SERVER", _name.toUtf8());
@@ -58,6 +67,14 @@ JackServer::Outcome JackServer::start(int period_frames, int timeout_ms)
     // without real-time scheduling the default half second is easily missed.
     _process.setArguments({"--no-realtime", "--timeout", "5000", "--name", _name, "-d", "dummy", "-r", "48000", "-p",
                            QString::number(period_frames)});
+    // A suite that crashes takes its server along: one left running holds a slot of JACK's
+    // small server registry until someone ends it.
+    const pid_t suite = ::getpid();
+    _process.setChildProcessModifier([suite] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != suite)
+            ::_exit(1);
+    });
     _process.setStandardOutputFile(_output.fileName());
     _process.setStandardErrorFile(_output.fileName(), QIODevice::Append);
     _process.start();

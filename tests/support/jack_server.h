@@ -9,7 +9,7 @@
 // afterwards talks to it; the name is unique, so suites can run side by side.
 //
 //     JackServer server;
-//     if (server.start() == JackServer::CannotRun) QSKIP(qPrintable(server.error()));
+//     if (server.start() == JackServer::CannotRun) SERVICE_UNAVAILABLE(server.error());
 class JackServer {
 public:
     enum Outcome { Started, CannotRun, NotAnswering };

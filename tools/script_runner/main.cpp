@@ -9,12 +9,14 @@
 #include "utils/warm_runner_protocol.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -41,9 +43,15 @@ using warm_runner::Request;
 constexpr int SPARE_CHANNEL_FD = 3;
 constexpr int SPARE_REQUESTS_FD = 4;
 // A spare says it is warmed up; the runner then stops reading requests and lets it take
-// the next one. The spare answers with the id of the request it took.
+// the next one. The spare tells the id of the request it is about to take.
 constexpr char SPARE_READY = 'R';
 constexpr char SPARE_GO = 'G';
+// The runner's answer to the id of the request a spare looked at: take it, or pass over
+// it, a copy of a request that a spare killed meanwhile was told to take.
+constexpr char SPARE_TAKE = 'T';
+constexpr char SPARE_PASS = 'P';
+// The spare has taken the request off the socket: the runner may read it again.
+constexpr char SPARE_TOOK = 'D';
 
 constexpr int SPARE_AFTER_IDLE_MS = 30;
 
@@ -68,42 +76,6 @@ void send_reply(int socket, std::uint64_t id, std::int32_t kind, std::int32_t va
     write_fully(socket, &reply, sizeof reply);
 }
 
-// Reads the header and the two pipes sent with it. False at end of stream or on a
-// malformed request, after which the program is gone or confused: the runner ends.
-bool read_header(int socket, Request &request, int fds[2])
-{
-    fds[0] = fds[1] = -1;
-    char control[CMSG_SPACE(2 * sizeof(int))];
-    auto *bytes = reinterpret_cast<char *>(&request);
-    std::size_t got = 0;
-    while (got < sizeof request) {
-        iovec part{bytes + got, sizeof request - got};
-        msghdr message{};
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        const ssize_t count = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS
-                && header->cmsg_len == CMSG_LEN(2 * sizeof(int)))
-                std::memcpy(fds, CMSG_DATA(header), 2 * sizeof(int));
-        }
-        got += static_cast<std::size_t>(count);
-    }
-    return fds[0] >= 0 && fds[1] >= 0 && request.payload_bytes <= warm_runner::MAX_PAYLOAD;
-}
-
-bool read_payload(int socket, const Request &request, std::string &payload)
-{
-    payload.assign(request.payload_bytes, '\0');
-    return read_fully(socket, payload.data(), payload.size());
-}
-
 bool parse_strings(const std::string &payload, const Request &request, std::vector<std::string> &arguments,
                    std::vector<std::string> &environment)
 {
@@ -122,20 +94,43 @@ bool parse_strings(const std::string &payload, const Request &request, std::vect
     return at == payload.size();
 }
 
-// One request as it came: the header with its pipes, the payload as sent (to hand on to a
-// spare as it is) and the strings read from it.
+// One request as it came, its strings read from its payload.
 struct Incoming {
-    Request request{};
-    int fds[2] = {-1, -1};
-    std::string payload;
+    warm_runner::Received received;
     std::vector<std::string> arguments;
     std::vector<std::string> environment;
+
+    bool parse()
+    {
+        return parse_strings(received.payload, received.request, arguments, environment);
+    }
+    void close_pipes()
+    {
+        for (int &fd : received.fds) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+        }
+    }
 };
 
-bool read_request(int socket, Incoming &in)
+// For tests: a spare ends itself at `step` (KORVANE_TEST_SPARE_DIES="STEP:MARKER") while
+// the marker file exists, once: the first to remove it.
+void die_here_for_test(const char *step)
 {
-    return read_header(socket, in.request, in.fds) && read_payload(socket, in.request, in.payload)
-        && parse_strings(in.payload, in.request, in.arguments, in.environment);
+    const char *hook = std::getenv("KORVANE_TEST_SPARE_DIES");
+    const std::size_t length = std::strlen(step);
+    if (hook && std::strncmp(hook, step, length) == 0 && hook[length] == ':' && ::unlink(hook + length + 1) == 0)
+        ::raise(SIGKILL);
+}
+
+// A script child dies with the runner, even when the runner is killed and cannot end
+// its group: its parent-death signal is checked against the runner's pid once set.
+void tie_to_runner(pid_t runner)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != runner)
+        ::_exit(0);
 }
 
 [[noreturn]] void run_script(const std::vector<std::string> &arguments, std::vector<std::string> &environment,
@@ -150,6 +145,8 @@ bool read_request(int socket, Incoming &in)
     ::sigprocmask(SIG_SETMASK, &original_mask, nullptr);
     ::dup2(output_fd, STDOUT_FILENO);
     ::dup2(error_fd, STDERR_FILENO);
+    // What the script starts inherits nothing but its three standard streams.
+    ::close_range(3, UINT_MAX, 0);
     const int status = osascript_main(arguments, std::cout, std::cerr);
     std::cout.flush();
     std::cerr.flush();
@@ -181,10 +178,8 @@ std::string &own_path()
 [[noreturn]] void serve_as_spare(pid_t runner)
 {
     // A spare holds the program's socket: were it to outlive the runner, the program would
-    // never see the runner gone.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != runner)
-        ::_exit(0);
+    // never see the runner gone. Once it runs a script the tie stays, as for any script.
+    tie_to_runner(runner);
     // Its own copies of the pages a script touches are made now, not when it runs.
     warm_up();
     sigset_t original_mask;
@@ -192,17 +187,35 @@ std::string &own_path()
     char go = 0;
     if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO)
         ::_exit(0);
+    // The request is looked at first and taken off the socket only once the runner has
+    // answered for it: a spare that dies before leaves it there for the runner.
     Incoming in;
-    if (!read_request(SPARE_REQUESTS_FD, in))
+    for (;;) {
+        Request next{};
+        if (!warm_runner::peek_request(SPARE_REQUESTS_FD, next))
+            ::_exit(0);
+        die_here_for_test("peeked");
+        char answer = 0;
+        if (!write_fully(SPARE_CHANNEL_FD, &next.id, sizeof next.id) || !read_fully(SPARE_CHANNEL_FD, &answer, 1))
+            ::_exit(0);
+        die_here_for_test("told");
+        in.received = warm_runner::receive_request(SPARE_REQUESTS_FD);
+        if (in.received.outcome == warm_runner::Received::Ended)
+            ::_exit(0);
+        if (answer == SPARE_TAKE)
+            break;
+        in.close_pipes();
+    }
+    if (!write_fully(SPARE_CHANNEL_FD, &SPARE_TOOK, 1))
         ::_exit(0);
     ::close(SPARE_REQUESTS_FD);
-    if (!write_fully(SPARE_CHANNEL_FD, &in.request.id, sizeof in.request.id))
-        ::_exit(0);
     ::close(SPARE_CHANNEL_FD);
-    // From here on this is a script like any other, which outlives the runner as they do.
-    ::prctl(PR_SET_PDEATHSIG, 0);
-    in.payload = std::string();
-    run_script(in.arguments, in.environment, in.fds[0], in.fds[1], original_mask);
+    die_here_for_test("taken");
+    // The runner has reported this child as the request's: one that cannot run it ends so.
+    if (in.received.outcome != warm_runner::Received::Taken || !in.parse())
+        ::_exit(127);
+    in.received.payload = std::string();
+    run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], original_mask);
 }
 
 // A child started ahead of the next request. Armed once warmed up: it then reads the
@@ -211,6 +224,8 @@ struct Spare {
     pid_t pid = -1;
     int channel = -1;
     bool armed = false;
+    // Told to take a request: until it says it has, the request may still be on the socket.
+    bool taking = false;
 };
 
 // A spare is a program of its own, not a fork of the runner: the runner's pages then stay
@@ -265,7 +280,13 @@ void end_spare(Spare &spare)
 
 // What the spare said: it is ready (it is armed), or which request it took (it is then
 // that request's child). Anything else means it is gone.
-void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &children)
+// Requests that a spare was told to take: when it died before taking the packet off the
+// socket, the packet is still there, and whoever reads it next passes over it.
+using Told = std::set<std::uint64_t>;
+
+// What the spare said: it is ready (it is armed), or which request it is about to take
+// (it is then that request's child). Anything else means it is gone.
+void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &children, Told &told)
 {
     if (!spare.armed) {
         char ready = 0;
@@ -275,27 +296,47 @@ void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &childr
             end_spare(spare);
         return;
     }
+    if (spare.taking) {
+        char took = 0;
+        if (!read_fully(spare.channel, &took, 1) || took != SPARE_TOOK) {
+            end_spare(spare);
+            return;
+        }
+        ::close(spare.channel);
+        spare = Spare{};
+        return;
+    }
     std::uint64_t id = 0;
     if (!read_fully(spare.channel, &id, sizeof id)) {
         end_spare(spare);
         return;
     }
+    // Requests come in order: one told before this one has left the socket.
+    told.erase(told.begin(), told.lower_bound(id));
+    if (told.count(id) != 0) {
+        if (!write_fully(spare.channel, &SPARE_PASS, 1))
+            end_spare(spare);
+        return;
+    }
+    told.insert(id);
     children[spare.pid] = id;
     send_reply(socket, id, warm_runner::STARTED, spare.pid);
-    ::close(spare.channel);
-    spare = Spare{};
+    // A spare that dies from here on is reported ended at once, as any child.
+    spare.taking = true;
+    if (!write_fully(spare.channel, &SPARE_TAKE, 1))
+        end_spare(spare);
 }
 
-void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spare &spare)
+void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spare &spare, Told &told)
 {
     for (;;) {
         int status = 0;
         const pid_t pid = ::waitpid(-1, &status, WNOHANG);
         if (pid <= 0)
             return;
-        // A spare that ended told which request it took before it did, or took none.
+        // A spare that ended may have told which request it was about to take before it did.
         if (pid == spare.pid)
-            hear_spare(spare, socket, children);
+            hear_spare(spare, socket, children, told);
         const auto found = children.find(pid);
         if (found == children.end())
             continue;
@@ -330,6 +371,7 @@ int main(int argc, char **argv)
 
     warm_up();
     std::map<pid_t, std::uint64_t> children;
+    Told told;
     Spare spare = make_spare(socket, original_mask);
     for (;;) {
         // While a spare is armed it alone reads the socket.
@@ -348,38 +390,54 @@ int main(int argc, char **argv)
         }
         // The spare is heard first: a script it took may already have ended.
         if (watched[2].revents)
-            hear_spare(spare, socket, children);
+            hear_spare(spare, socket, children, told);
         if (watched[1].revents) {
             signalfd_siginfo info;
             while (::read(child_events, &info, sizeof info) > 0) {
             }
-            collect_children(socket, children, spare);
+            collect_children(socket, children, spare, told);
         }
         // A spare armed just now reads the socket from here on, even a request already there.
         if (spare.armed || !watched[0].revents)
             continue;
         Incoming in;
-        if (!read_request(socket, in))
+        in.received = warm_runner::receive_request(socket);
+        if (in.received.outcome == warm_runner::Received::Ended)
             break;
+        const std::uint64_t id = in.received.request.id;
+        const bool told_to_a_spare = told.count(id) != 0;
+        told.erase(told.begin(), told.upper_bound(id));
+        if (told_to_a_spare) {
+            in.close_pipes();
+            continue;
+        }
+        // A request that cannot be read is that request's failure alone.
+        if (in.received.outcome != warm_runner::Received::Taken || !in.parse()) {
+            in.close_pipes();
+            if (id != 0)
+                send_reply(socket, id, warm_runner::FAILED, EINVAL);
+            continue;
+        }
+        const pid_t runner = ::getpid();
         const pid_t pid = ::fork();
         if (pid == 0) {
+            tie_to_runner(runner);
             ::close(socket);
             ::close(child_events);
             if (spare.channel >= 0)
                 ::close(spare.channel);
-            run_script(in.arguments, in.environment, in.fds[0], in.fds[1], original_mask);
+            run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], original_mask);
         }
         const int fork_error = errno;
-        ::close(in.fds[0]);
-        ::close(in.fds[1]);
+        in.close_pipes();
         if (pid < 0) {
-            send_reply(socket, in.request.id, warm_runner::FAILED, fork_error);
+            send_reply(socket, id, warm_runner::FAILED, fork_error);
             continue;
         }
         // Both sides set the group, so that it exists before the program may kill it.
         ::setpgid(pid, pid);
-        children[pid] = in.request.id;
-        send_reply(socket, in.request.id, warm_runner::STARTED, pid);
+        children[pid] = id;
+        send_reply(socket, id, warm_runner::STARTED, pid);
     }
     if (spare.pid > 0)
         ::kill(-spare.pid, SIGKILL);

@@ -1,4 +1,5 @@
 #include "platform/linux/alsa_sequencer_service.h"
+#include "platform/child_ties.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::int32_t AlsaSequencerService::create_client(const QString &name, Client *cl
     const int status = snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, 0);
     if (status < 0)
         return status;
+    mark_descriptors_close_on_exec();
     snd_seq_set_client_name(seq, name.toUtf8().constData());
     *client = reinterpret_cast<Client>(seq);
     return 0;
@@ -54,6 +56,7 @@ std::uint64_t AlsaSequencerService::number_of_sources()
         _lister = nullptr;
         return 0;
     }
+    mark_descriptors_close_on_exec();
     snd_seq_client_info_t *client_info = nullptr;
     snd_seq_port_info_t *port_info = nullptr;
     snd_seq_client_info_alloca(&client_info);

@@ -1,4 +1,5 @@
 #include "platform/linux/jack_input_hub.h"
+#include "platform/child_ties.h"
 
 #include <jack/midiport.h>
 
@@ -40,6 +41,8 @@ std::shared_ptr<JackInputHub> JackInputHub::current()
     jack_on_shutdown(client, &JackInputHub::_shutdown, made.get());
     if (jack_activate(client) != 0)
         throw std::runtime_error("cannot activate the JACK client");
+    // libjack opens its sockets without close-on-exec.
+    mark_descriptors_close_on_exec();
     live_hub() = made;
     return made;
 }

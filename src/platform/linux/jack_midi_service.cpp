@@ -1,4 +1,5 @@
 #include "platform/linux/jack_midi_service.h"
+#include "platform/child_ties.h"
 
 #include <jack/midiport.h>
 
@@ -34,6 +35,7 @@ std::int32_t JackMidiService::create_client(const QString &name, Client *client)
     jack_client_t *opened = jack_client_open(name.toUtf8().constData(), JackNoStartServer, &status);
     if (!opened)
         return status ? static_cast<std::int32_t>(status) : -1;
+    mark_descriptors_close_on_exec();
     *client = reinterpret_cast<Client>(opened);
     return 0;
 }
@@ -57,8 +59,10 @@ jack_client_t *JackMidiService::_listing_client()
     if (!_lister) {
         _lister_dead = false;
         _lister = jack_client_open("Korvane sources", JackNoStartServer, nullptr);
-        if (_lister)
+        if (_lister) {
+            mark_descriptors_close_on_exec();
             jack_on_shutdown(_lister, _server_gone, this);
+        }
     }
     return _lister;
 }
