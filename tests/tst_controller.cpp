@@ -109,7 +109,7 @@ class TestController : public QObject {
     std::unique_ptr<AppController> make_controller()
     {
         auto controller = make_test_controller(midi_system_);
-        controller->run_script_async = [this](const QString &script, std::uint64_t) { test_runs_ << script; };
+        controller->run_script_async = [this](const QString &script, std::uint64_t, const ScriptResultHandler &) { test_runs_ << script; };
         if (!QTest::qWaitFor([&controller] { return controller->syntax_checks->idle(); }, WAIT_MS))
             qWarning("syntax checks still running");
         return controller;
