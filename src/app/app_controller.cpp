@@ -61,6 +61,9 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
                               const QString &device_name) {
         handle_midi_input(status, note, velocity, timestamp, device_name);
     };
+    send_feedback = [feedback = midi->feedback()](const QString &device, const MidiBytes &message) {
+        feedback->send(device, message);
+    };
     midi->on_ports_changed = [this](const QStringList &ports) { _on_engine_ports_changed(ports); };
     midi->on_midi_status_changed = [this](const QString &status, const QStringList &connected_devices) {
         _on_engine_status_changed(status, connected_devices);
@@ -144,7 +147,7 @@ void AppController::test_mapping(int index)
     if (!_in_range(index))
         return;
     const Mapping &mapping = mappings[static_cast<std::size_t>(index)];
-    run_script_async(record_text(mapping.record, "script"), mapping.identity);
+    run_script_async(record_text(mapping.record, "script"), mapping.identity, manual_reply(mapping));
 }
 
 void AppController::delete_mapping(int index)
