@@ -7,14 +7,14 @@ MidiFeedback::MidiFeedback(Opener open, Printer print) : _open(std::move(open)),
 {
 }
 
-void MidiFeedback::send(const QString &device, const MidiBytes &message)
+bool MidiFeedback::send(const QString &device, const MidiBytes &message)
 {
     QString error;
     MidiOutput::Outcome outcome = MidiOutput::Outcome::Failed;
     {
         std::lock_guard<std::mutex> hold(_mutex);
         if (_closed)
-            return;
+            return false;
         try {
             if (!_output)
                 _output = _open();
@@ -25,16 +25,17 @@ void MidiFeedback::send(const QString &device, const MidiBytes &message)
     }
     switch (outcome) {
     case MidiOutput::Outcome::Sent:
-        return;
+        return true;
     case MidiOutput::Outcome::NoInput:
         if (_told.first(QStringLiteral("input ") + device))
             _print(QStringLiteral("[MIDI] No light sent to %1: it has no MIDI input of its name").arg(device));
-        return;
+        break;
     case MidiOutput::Outcome::Failed:
         if (_told.first(QStringLiteral("error ") + device + QLatin1Char(' ') + error))
             _print(QStringLiteral("[MIDI] Light error for %1: %2").arg(device, error));
-        return;
+        break;
     }
+    return false;
 }
 
 void MidiFeedback::close(bool release)

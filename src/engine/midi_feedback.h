@@ -19,7 +19,8 @@ public:
 
     MidiFeedback(Opener open, Printer print);
 
-    void send(const QString &device, const MidiBytes &message);
+    // True when the message went out.
+    bool send(const QString &device, const MidiBytes &message);
     // Nothing is sent afterwards. `release`: the output belongs to a service that no
     // longer answers, so it is let go without being called.
     void close(bool release);
