@@ -163,6 +163,8 @@ private slots:
     void padLightsFollowTheScriptResult();
     void inputOfTheSameClientIsChosen_data();
     void inputOfTheSameClientIsChosen();
+    void ownFeedbackPortsAreNoSources_data();
+    void ownFeedbackPortsAreNoSources();
     void serverVanishingDropsDevices();
     void cleanupTestCase();
 
@@ -473,8 +475,13 @@ void TestEngineJack::padLightsFollowTheScriptResult()
     QVERIFY(press_until_lit(pads, {0x91, 37, 100}, "145 37 127", &received));
     QVERIFY(press_until_lit(pads, {0x91, 38, 100}, "145 38 0", &received));
     QVERIFY(press_until_lit(pads, {0xB2, 7, 99}, "178 7 99", &received));
-    // One client, one port for the one device with an input, connected to that input.
+    // One client, one port for the one device with an input, connected to that input;
+    // the lights never come back in as presses.
     QCOMPARE(feedback_ports(), QStringList{"Korvane feedback:out 1 -> " + pads.input_name()});
+    QTest::qWait(1500);
+    QStringList connected = engine.get_connected_devices();
+    connected.sort();
+    QCOMPARE(connected, (QStringList{dark.output_name(), pads.output_name()}));
 
     const QString text_line = QStringLiteral("[MIDI] No light sent: the script's result \"muted\" is not a whole number "
                                              "0 to 127, true or false");
@@ -514,6 +521,24 @@ void TestEngineJack::inputOfTheSameClientIsChosen_data()
         << "a2j:Pads (playback): Pads MIDI 1";
     QTest::newRow("out and in") << "Box:out 2" << QStringList{"Box:in 1", "Box:in 2"} << "Box:in 2";
     QTest::newRow("none of its client") << "Pads:out" << QStringList{"Padsy:in", "Other:in"} << QString();
+}
+
+void TestEngineJack::ownFeedbackPortsAreNoSources_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("ours") << "Korvane feedback:out 1" << true;
+    QTest::newRow("ours, renamed by the server") << "Korvane feedback-01:out 3" << true;
+    QTest::newRow("the input hub") << "Korvane:in 1" << false;
+    QTest::newRow("a device named alike") << "Korvane feedbacks:out" << false;
+    QTest::newRow("a device with a dash") << "Korvane feedback-x:out" << false;
+}
+
+void TestEngineJack::ownFeedbackPortsAreNoSources()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, own);
+    QCOMPARE(JackFeedbackOutput::is_own_port(port.toUtf8().constData()), own);
 }
 
 void TestEngineJack::inputOfTheSameClientIsChosen()

@@ -21,7 +21,9 @@ AlsaFeedbackOutput::AlsaFeedbackOutput()
     if (opened < 0)
         throw std::runtime_error(std::string("cannot open the ALSA sequencer: ") + snd_strerror(opened));
     snd_seq_set_client_name(_seq, "Korvane feedback");
-    _port = snd_seq_create_simple_port(_seq, "feedback", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+    // Not open to subscription, so that no input (ours included) lists it as a source:
+    // every light sent would come back as a press.
+    _port = snd_seq_create_simple_port(_seq, "feedback", SND_SEQ_PORT_CAP_READ,
                                        SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     if (_port < 0) {
         const int failure = _port;

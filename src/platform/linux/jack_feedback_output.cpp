@@ -12,6 +12,7 @@ namespace {
 
 // Room for a burst of lights far beyond what scripts send between two cycles.
 constexpr std::size_t RING_BYTES = 4096;
+constexpr char CLIENT_NAME[] = "Korvane feedback";
 
 QString client_of(const QString &port)
 {
@@ -28,7 +29,7 @@ QString short_name(const QString &port)
 JackFeedbackOutput::JackFeedbackOutput()
 {
     jack_status_t status{};
-    _client = jack_client_open("Korvane feedback", JackNoStartServer, &status);
+    _client = jack_client_open(CLIENT_NAME, JackNoStartServer, &status);
     if (!_client)
         throw std::runtime_error("cannot open a JACK client (status " + std::to_string(static_cast<int>(status)) + ")");
     jack_set_process_callback(_client, &JackFeedbackOutput::_process, this);
@@ -37,6 +38,21 @@ JackFeedbackOutput::JackFeedbackOutput()
         jack_client_close(_client);
         throw std::runtime_error("cannot activate the JACK client");
     }
+}
+
+bool JackFeedbackOutput::is_own_port(const char *port_name)
+{
+    // A name taken already gets a number from the server ("Korvane feedback-01").
+    static const std::string prefix = CLIENT_NAME;
+    const std::string name = port_name;
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::size_t colon = name.find(':', prefix.size());
+    if (colon == std::string::npos)
+        return false;
+    const std::string rest = name.substr(prefix.size(), colon - prefix.size());
+    return rest.empty()
+        || (rest.size() > 1 && rest[0] == '-' && rest.find_first_not_of("0123456789", 1) == std::string::npos);
 }
 
 JackFeedbackOutput::~JackFeedbackOutput()

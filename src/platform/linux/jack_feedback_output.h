@@ -27,6 +27,10 @@ public:
 
     Outcome send(const QString &device, const MidiBytes &message, QString *error) override;
 
+    // A port of the program's own feedback client: never a source to read from, or every
+    // light sent would come back as a press.
+    static bool is_own_port(const char *port_name);
+
     // The input port that belongs to the output port `device`: of the same client, the
     // one named like it (capture/playback, out/in), otherwise the first. Empty for none.
     static QString input_of(const QString &device, const QStringList &inputs);
