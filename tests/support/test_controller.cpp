@@ -15,6 +15,7 @@ std::unique_ptr<AppController> make_test_controller(const std::shared_ptr<FakeMi
         MidiEngineOptions options;
         options.service = system;
         options.input_factory = system->input_factory();
+        options.output_factory = system->output_factory();
         options.print = [](const QString &) {};
         options.retry_delay = 1ms;
         options.backoff_slice = 1ms;
