@@ -80,8 +80,11 @@ int main(int argc, char *argv[])
     for (const int count : {1, 100, 1000, 10000}) {
         TriggerDispatch dispatch;
         long long fired = 0;
-        dispatch.run_script_async = [&fired](const QString &, std::uint64_t) { ++fired; };
-        dispatch.run_script_with_value = [&fired](const QString &, int) { ++fired; };
+        dispatch.run_script_async = [&fired](const QString &, std::uint64_t, const ScriptResultHandler &) { ++fired; };
+        dispatch.run_script_with_value = [&fired](const QString &, int) {
+            ++fired;
+            return ScriptResult{};
+        };
         {
             QMutexLocker lock(&dispatch._dispatch_lock);
             dispatch.mappings = make_mappings(count);

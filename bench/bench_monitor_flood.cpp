@@ -77,10 +77,11 @@ int main(int argc, char **argv)
             runs.most_in_flight = std::max(runs.most_in_flight, ++runs.in_flight);
             runs.last_value = value;
         }
-        const bool ok = run_applescript(script, value).success;
+        const ScriptResult result = run_applescript(script, value);
         std::lock_guard<std::mutex> hold(runs.mutex);
         --runs.in_flight;
-        runs.failures += ok ? 0 : 1;
+        runs.failures += result.success ? 0 : 1;
+        return result;
     };
     QObject::connect(dispatch.get(), &TriggerDispatch::midi_received, &window, &MainWindow::add_log_entry,
                      Qt::QueuedConnection);

@@ -47,6 +47,9 @@ private slots:
     void monitor_card_data();
     void monitor_card();
     void monitor_card_layout();
+    void monitor_card_for_a_light_sent();
+    void card_badge_for_controller_options_data();
+    void card_badge_for_controller_options();
 
     void mapping_card_chip_data();
     void mapping_card_chip();
@@ -366,6 +369,44 @@ void TestComponents::monitor_card()
     QCOMPARE(card.value_label->text(), value);
     QCOMPARE(card.time_label->text(), QStringLiteral("14:03:27"));
     QCOMPARE(card.device_label->text(), QStringLiteral("Pad A"));
+}
+
+// A light the program sent is a row of its own, its direction on the device.
+void TestComponents::monitor_card_for_a_light_sent()
+{
+    const MonitorEventCard card(0x91, 36, 127, "14:03:27", "Pads:out", true);
+    QCOMPARE(card.badge_label->text(), QStringLiteral("NOTE ON"));
+    QCOMPARE(card.value_label->text(), QStringLiteral("Velocity: 127"));
+    QCOMPARE(card.device_label->text(), QStringLiteral("→ Pads:out"));
+    QCOMPARE(card.property("direction").toString(), QStringLiteral("out"));
+    const MonitorEventCard received(0x91, 36, 127, "14:03:27", "Pads:out");
+    QVERIFY(!received.property("direction").isValid());
+}
+
+void TestComponents::card_badge_for_controller_options_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("none") << QByteArray(R"({"type": "CC", "trigger": 7})") << QString();
+    QTest::newRow("lit pad with velocity") << QByteArray(R"({"type": "NOTE ON", "feedback": true, "pass_velocity": true})")
+                                           << "LIGHT · VELOCITY";
+    QTest::newRow("encoder with its ring") << QByteArray(R"({"type": "CC", "feedback": true, "relative": "binary_offset"})")
+                                           << "LIGHT · RELATIVE";
+    QTest::newRow("options its type cannot use")
+        << QByteArray(R"({"type": "PROGRAM CHANGE", "feedback": true, "relative": "binary_offset", "pass_velocity": true})")
+        << QString();
+}
+
+void TestComponents::card_badge_for_controller_options()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, badge);
+    const MappingCard card(Json::parse(record.constData()));
+    QCOMPARE(card.options_badge != nullptr, !badge.isEmpty());
+    if (card.options_badge) {
+        QCOMPARE(card.options_badge->text(), badge);
+        QVERIFY(!card.options_badge->toolTip().isEmpty());
+    }
 }
 
 void TestComponents::monitor_card_layout()

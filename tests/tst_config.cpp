@@ -1,6 +1,7 @@
 #include "support/line_catcher.h"
 #include "support/test_support.h"
 #include "utils/config.h"
+#include "utils/controller_options.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,15 @@ private slots:
             "            \"name\": \"Preset\",\n            \"type\": \"PROGRAM CHANGE\",\n            \"trigger\": 5,\n"
             "            \"script\": \"beep\",\n            \"device\": \"\",\n            \"device_locked\": false\n"
             "        }\n    ]\n}");
+        QTest::newRow("pad light, encoder and velocity records") << QByteArray(
+            "{\n    \"last_device\": \"\",\n    \"mappings\": [\n        {\n"
+            "            \"name\": \"Mute\",\n            \"type\": \"NOTE ON\",\n            \"trigger\": 36,\n"
+            "            \"script\": \"beep\",\n            \"device\": \"\",\n            \"device_locked\": false,\n"
+            "            \"feedback\": true,\n            \"pass_velocity\": true\n        },\n        {\n"
+            "            \"name\": \"Jog\",\n            \"type\": \"CC\",\n            \"trigger\": 16,\n"
+            "            \"script\": \"beep\",\n            \"device\": \"\",\n            \"device_locked\": false,\n"
+            "            \"cc_min\": 0,\n            \"cc_max\": 127,\n            \"pass_value\": true,\n"
+            "            \"relative\": \"twos_complement\"\n        }\n    ]\n}");
         QTest::newRow("escapes") << QByteArray(
             "{\n    \"text\": \"quote \\\" backslash \\\\ slash / tab \\t nl \\n cr \\r bs \\b ff \\f "
             "ctl \\u0001 del \\u007f\",\n    \"accents\": \"\\u00e9\\u00fc\\u4e2d\",\n"
@@ -272,6 +282,55 @@ private slots:
         QCOMPARE(record_int(value, "v").has_value(), has_number);
         QCOMPARE(record_int(value, "v").value_or(0), number);
         QCOMPARE(record_bool(value, "v", true), flag);
+    }
+
+    void controller_options_read_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("feedback");
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<bool>("pass_velocity");
+        QTest::newRow("older record") << QByteArray(R"({"type": "CC", "trigger": 7})") << false << QString() << false;
+        QTest::newRow("all on") << QByteArray(R"({"feedback": true, "relative": "sign_magnitude", "pass_velocity": true})")
+                                << true << "sign_magnitude" << true;
+        QTest::newRow("binary offset") << QByteArray(R"({"relative": "binary_offset"})") << false << "binary_offset" << false;
+        QTest::newRow("unknown encoding") << QByteArray(R"({"relative": "gray_code"})") << false << QString() << false;
+        QTest::newRow("wrong types") << QByteArray(R"({"feedback": "yes", "relative": 1, "pass_velocity": 1})")
+                                     << false << QString() << false;
+        QTest::newRow("not an object") << QByteArray(R"([true])") << false << QString() << false;
+    }
+
+    void controller_options_read()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, feedback);
+        QFETCH(QString, relative);
+        QFETCH(bool, pass_velocity);
+        const ControllerOptions options = read_controller_options(Json::parse(record.toStdString()));
+        QCOMPARE(options.feedback, feedback);
+        QCOMPARE(relative_mode_text(options.relative), relative);
+        QCOMPARE(options.pass_velocity, pass_velocity);
+    }
+
+    // Options written back as they were read leave a record as it was, and options that are
+    // turned off leave no trace, so an older record keeps its bytes.
+    void controller_options_write_back_unchanged()
+    {
+        const Json older = Json::parse(R"({"name": "Fader", "type": "CC", "trigger": 7, "pass_value": false})");
+        const Json newer = Json::parse(R"({"name": "Jog", "type": "CC", "trigger": 16, "feedback": true,
+                                            "relative": "binary_offset", "pass_velocity": true})");
+        for (const Json &record : {older, newer}) {
+            Json copy = record;
+            write_controller_options(copy, read_controller_options(record));
+            QCOMPARE(QByteArray::fromStdString(copy.dump()), QByteArray::fromStdString(record.dump()));
+        }
+        Json toggled = older;
+        write_controller_options(toggled, ControllerOptions{true, RelativeMode::TwosComplement, true});
+        QCOMPARE(QByteArray::fromStdString(toggled.dump()),
+                 QByteArray(R"({"name":"Fader","type":"CC","trigger":7,"pass_value":false,"feedback":true,)"
+                            R"("relative":"twos_complement","pass_velocity":true})"));
+        write_controller_options(toggled, ControllerOptions{});
+        QCOMPARE(QByteArray::fromStdString(toggled.dump()), QByteArray::fromStdString(older.dump()));
     }
 
     void identities_are_never_shared()

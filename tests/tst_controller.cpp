@@ -12,6 +12,8 @@
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
 #include "ui/mapping_list_builder.h"
+#include "ui/monitor_event_card.h"
+#include "ui/elided_label.h"
 #include "utils/applescript.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
@@ -109,7 +111,7 @@ class TestController : public QObject {
     std::unique_ptr<AppController> make_controller()
     {
         auto controller = make_test_controller(midi_system_);
-        controller->run_script_async = [this](const QString &script, std::uint64_t) { test_runs_ << script; };
+        controller->run_script_async = [this](const QString &script, std::uint64_t, const ScriptResultHandler &) { test_runs_ << script; };
         if (!QTest::qWaitFor([&controller] { return controller->syntax_checks->idle(); }, WAIT_MS))
             qWarning("syntax checks still running");
         return controller;
@@ -766,6 +768,43 @@ private slots:
         QVERIFY(answer.answered());
         QCOMPARE(controller->mappings.size(), std::size_t(1));
         QCOMPARE(controller->mappings[0].record["device"], Json(""));
+    }
+
+    // A pad's light goes to the device it came from and shows in the Live Monitor as a row
+    // of its own; ▶ lights the pad of the mapping's own device.
+    void pad_light_reaches_the_device_and_the_monitor()
+    {
+        Json pad = record("pad", "NOTE ON", 36);
+        pad["feedback"] = true;
+        Json locked = record("locked", "NOTE ON", 37);
+        locked["device"] = "Pads";
+        locked["device_locked"] = true;
+        locked["feedback"] = true;
+        write_profile(Json{{"mappings", Json::array({pad, locked})}});
+        const auto controller = make_controller();
+        controller->run_script_async = [](const QString &, std::uint64_t, const ScriptResultHandler &on_result) {
+            if (on_result)
+                on_result(ScriptResult{true, QStringLiteral("true")});
+        };
+        controller->window->show();
+        plug(*controller, {QStringLiteral("Pads")});
+
+        QVERIFY(midi_system_->send(QStringLiteral("Pads"), {0x92, 36, 100}));
+        QTRY_COMPARE_WITH_TIMEOUT(midi_system_->lights(), QStringList{"Pads 146 36 127"}, WAIT_MS);
+        QListWidget *log = controller->window->log_list;
+        QTRY_COMPARE_WITH_TIMEOUT(log->count(), 2, WAIT_MS);
+        const MonitorEventCard *light = nullptr;
+        for (int row = 0; row < log->count(); ++row) {
+            const auto *card = qobject_cast<MonitorEventCard *>(log->itemWidget(log->item(row)));
+            if (card && card->property("direction").toString() == QStringLiteral("out"))
+                light = card;
+        }
+        QVERIFY(light);
+        QCOMPARE(light->device_label->text(), QStringLiteral("→ Pads"));
+        QCOMPARE(light->value_label->text(), QStringLiteral("Velocity: 127"));
+
+        controller->test_mapping(1);
+        QTRY_COMPARE_WITH_TIMEOUT(midi_system_->lights(), (QStringList{"Pads 146 36 127", "Pads 144 37 127"}), WAIT_MS);
     }
 
     void shutdown_stops_the_engine()

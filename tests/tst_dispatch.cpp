@@ -1,4 +1,6 @@
 #include "app/trigger_dispatch.h"
+#include "support/line_catcher.h"
+#include "utils/controller_options.h"
 #include "utils/midi_message.h"
 
 #include <QSemaphore>
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <map>
+#include <numeric>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,21 +27,52 @@ private:
 };
 
 // Stands in for the script runner: records every run; value runs can be held at a
-// gate until the test opens it.
+// gate until the test opens it. Every run gives the same result, and the lights the
+// dispatch sends for it are recorded as "device status number value".
 class RecordingRunner {
 public:
     explicit RecordingRunner(TriggerDispatch &dispatch)
     {
-        dispatch.run_script_async = [this](const QString &script, std::uint64_t) {
+        dispatch.run_script_async = [this](const QString &script, std::uint64_t, const ScriptResultHandler &on_result) {
+            ScriptResult result;
+            {
+                std::lock_guard<std::mutex> guard(mutex_);
+                runs_.append(QStringLiteral("async:") + script);
+                result = result_;
+            }
+            if (on_result)
+                on_result(result);
+        };
+        dispatch.send_feedback = [this](const QString &device, const MidiBytes &message) {
             std::lock_guard<std::mutex> guard(mutex_);
-            runs_.append(QStringLiteral("async:") + script);
+            lights_.append(QStringLiteral("%1 %2 %3 %4").arg(device).arg(message[0]).arg(message[1]).arg(message[2]));
         };
         dispatch.run_script_with_value = [this](const QString &script, int value) {
             started_.release();
             std::unique_lock<std::mutex> lock(mutex_);
             runs_.append(QStringLiteral("value:%1:%2").arg(script).arg(value));
             gate_open_.wait(lock, [this] { return !held_; });
+            return result_;
         };
+    }
+
+    void answer(const ScriptResult &result)
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        result_ = result;
+    }
+    QStringList lights() const
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return lights_;
+    }
+    // The sum of the values of all value runs.
+    int value_sum() const
+    {
+        int sum = 0;
+        for (const QString &run : runs())
+            sum += run.startsWith(QStringLiteral("value:")) ? run.section(QLatin1Char(':'), -1).toInt() : 0;
+        return sum;
     }
 
     QStringList runs() const
@@ -64,6 +98,8 @@ private:
     std::condition_variable gate_open_;
     bool held_ = false;
     QStringList runs_;
+    QStringList lights_;
+    ScriptResult result_{true, QString()};
     QSemaphore started_;
 };
 
@@ -213,6 +249,35 @@ private slots:
         QTest::newRow("program change passes no value")
             << QByteArray(R"([{"type": "PROGRAM CHANGE", "trigger": 0, "script": "p", "pass_value": true}])") << 0xC0 << 0
             << 0 << "A" << QStringList{"async:p"};
+
+        const QByteArray twos = R"([{"type": "CC", "trigger": 16, "script": "j", "relative": "twos_complement"}])";
+        QTest::newRow("twos complement up") << twos << 0xB0 << 16 << 1 << "A" << QStringList{"value:j:1"};
+        QTest::newRow("twos complement down") << twos << 0xB0 << 16 << 127 << "A" << QStringList{"value:j:-1"};
+        QTest::newRow("twos complement fast down") << twos << 0xB0 << 16 << 65 << "A" << QStringList{"value:j:-63"};
+        QTest::newRow("twos complement zero runs nothing") << twos << 0xB0 << 16 << 0 << "A" << QStringList();
+        const QByteArray offset = R"([{"type": "CC", "trigger": 16, "script": "j", "relative": "binary_offset",
+                                        "cc_min": 100, "cc_max": 127, "pass_value": false}])";
+        QTest::newRow("binary offset up, range and pass_value ignored") << offset << 0xB0 << 16 << 65 << "A"
+                                                                          << QStringList{"value:j:1"};
+        QTest::newRow("binary offset down") << offset << 0xB0 << 16 << 63 << "A" << QStringList{"value:j:-1"};
+        QTest::newRow("binary offset centre runs nothing") << offset << 0xB0 << 16 << 64 << "A" << QStringList();
+        const QByteArray sign = R"([{"type": "CC", "trigger": 16, "script": "j", "relative": "sign_magnitude"}])";
+        QTest::newRow("sign magnitude up") << sign << 0xB0 << 16 << 3 << "A" << QStringList{"value:j:3"};
+        QTest::newRow("sign magnitude down") << sign << 0xB0 << 16 << 67 << "A" << QStringList{"value:j:-3"};
+        QTest::newRow("unknown encoding is absolute")
+            << QByteArray(R"([{"type": "CC", "trigger": 16, "script": "j", "relative": "gray"}])") << 0xB0 << 16 << 127
+            << "A" << QStringList{"async:j"};
+        QTest::newRow("relative means nothing to a note")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 16, "script": "n", "relative": "twos_complement"}])") << 0x90
+            << 16 << 127 << "A" << QStringList{"async:n"};
+
+        const QByteArray velocity = R"([{"type": "NOTE ON", "trigger": 36, "script": "pad", "pass_velocity": true},
+                                        {"type": "NOTE OFF", "trigger": 36, "script": "up", "pass_velocity": true}])";
+        QTest::newRow("velocity into the script") << velocity << 0x99 << 36 << 87 << "A" << QStringList{"value:pad:87"};
+        QTest::newRow("a note off passes no velocity") << velocity << 0x89 << 36 << 40 << "A" << QStringList{"async:up"};
+        QTest::newRow("velocity off by default")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 36, "script": "pad"}])") << 0x90 << 36 << 87 << "A"
+            << QStringList{"async:pad"};
     }
 
     void rule_table()
@@ -362,6 +427,200 @@ private slots:
         QCOMPARE(runner.runs(), (QStringList{"value:old:1", "value:new:2"}));
     }
 
+    void relative_bytes_to_steps_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QList<int>>("bytes");
+        QTest::addColumn<QList<int>>("steps");
+        QTest::newRow("twos complement") << "twos_complement" << QList<int>{1, 2, 63, 127, 126, 65, 64, 0}
+                                         << QList<int>{1, 2, 63, -1, -2, -63, -63, 0};
+        QTest::newRow("binary offset") << "binary_offset" << QList<int>{65, 66, 127, 63, 62, 1, 0, 64}
+                                       << QList<int>{1, 2, 63, -1, -2, -63, -63, 0};
+        QTest::newRow("sign magnitude") << "sign_magnitude" << QList<int>{1, 2, 63, 65, 66, 127, 64, 0}
+                                        << QList<int>{1, 2, 63, -1, -2, -63, 0, 0};
+        QTest::newRow("bytes that are no data") << "twos_complement" << QList<int>{-1, 128, 255} << QList<int>{0, 0, 0};
+    }
+
+    // Each byte gives its step, and however the dispatch groups them into runs, their
+    // sum is what the script sees in all.
+    void relative_bytes_to_steps()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(QList<int>, bytes);
+        QFETCH(QList<int>, steps);
+        const RelativeMode mode = relative_mode_from_text(encoding);
+        QList<int> decoded;
+        for (const int byte : bytes)
+            decoded.append(relative_step(mode, byte));
+        QCOMPARE(decoded, steps);
+
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, QByteArray(R"([{"type": "CC", "trigger": 16, "script": "j", "relative": ")")
+                                   + encoding.toUtf8() + QByteArray(R"("}])"));
+        for (const int byte : bytes)
+            dispatch.handle_midi_input(0xB0, 16, byte, QStringLiteral("09:00:00"), QStringLiteral("E"));
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QCOMPARE(runner.value_sum(), std::accumulate(steps.begin(), steps.end(), 0));
+    }
+
+    // A fast turn while a slow script runs: the 200 steps that arrive meanwhile become one
+    // more run with their sum, and no step is lost.
+    void burst_of_steps_during_a_slow_run_is_summed()
+    {
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, R"([{"type": "CC", "trigger": 16, "script": "jog", "relative": "twos_complement"}])");
+        runner.hold();
+        dispatch.handle_midi_input(0xB0, 16, 1, QStringLiteral("09:00:00"), QStringLiteral("E"));
+        QVERIFY(runner.wait_for_value_run(10000));
+        int sum = 0;
+        for (int i = 0; i < 200; ++i) {
+            // Steps of -5 to +5 with a lean upwards, as a hand turning back and forth.
+            const int step = (i * 7) % 11 - 4;
+            sum += step;
+            dispatch.handle_midi_input(0xB0, 16, step < 0 ? 128 + step : step, QStringLiteral("09:00:00"),
+                                       QStringLiteral("E"));
+        }
+        QVERIFY(sum != 0);
+        runner.release();
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QCOMPARE(runner.runs(), (QStringList{"value:jog:1", QStringLiteral("value:jog:%1").arg(sum)}));
+    }
+
+    // Velocities follow the one-run-in-flight rule of a Control Change value.
+    void velocities_are_coalesced_while_a_run_is_held()
+    {
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        set_mappings(dispatch, R"([{"type": "NOTE ON", "trigger": 36, "script": "pad", "pass_velocity": true}])");
+        runner.hold();
+        dispatch.handle_midi_input(0x90, 36, 10, QStringLiteral("09:00:00"), QStringLiteral("P"));
+        QVERIFY(runner.wait_for_value_run(10000));
+        for (const int velocity : {20, 30, 40})
+            dispatch.handle_midi_input(0x90, 36, velocity, QStringLiteral("09:00:00"), QStringLiteral("P"));
+        runner.release();
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QCOMPARE(runner.runs(), (QStringList{"value:pad:10", "value:pad:40"}));
+    }
+
+    void feedback_follows_the_result_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("velocity");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("lights");
+        const QByteArray pad = R"([{"type": "NOTE ON", "trigger": 36, "script": "s", "feedback": true}])";
+        QTest::newRow("number") << pad << 0x92 << 100 << true << "64" << QStringList{"Pads 146 36 64"};
+        QTest::newRow("true") << pad << 0x90 << 100 << true << "true" << QStringList{"Pads 144 36 127"};
+        QTest::newRow("false") << pad << 0x90 << 100 << true << "false" << QStringList{"Pads 144 36 0"};
+        QTest::newRow("edges and blanks") << pad << 0x90 << 1 << true << " 127\n" << QStringList{"Pads 144 36 127"};
+        QTest::newRow("above 127") << pad << 0x90 << 1 << true << "128" << QStringList();
+        QTest::newRow("negative") << pad << 0x90 << 1 << true << "-1" << QStringList();
+        QTest::newRow("fraction") << pad << 0x90 << 1 << true << "12.5" << QStringList();
+        QTest::newRow("text") << pad << 0x90 << 1 << true << "muted" << QStringList();
+        QTest::newRow("empty") << pad << 0x90 << 1 << true << "" << QStringList();
+        QTest::newRow("failed script") << pad << 0x90 << 1 << false << "127" << QStringList();
+        QTest::newRow("no feedback asked")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 36, "script": "s"}])") << 0x90 << 1 << true << "127"
+            << QStringList();
+        QTest::newRow("note off lights with a note on")
+            << QByteArray(R"([{"type": "NOTE OFF", "trigger": 36, "script": "s", "feedback": true}])") << 0x85 << 0 << true
+            << "0" << QStringList{"Pads 149 36 0"};
+        QTest::newRow("controller with its value")
+            << QByteArray(R"([{"type": "CC", "trigger": 36, "script": "s", "feedback": true, "pass_value": true}])") << 0xB3
+            << 90 << true << "90" << QStringList{"Pads 179 36 90"};
+        QTest::newRow("encoder ring")
+            << QByteArray(R"([{"type": "CC", "trigger": 36, "script": "s", "feedback": true, "relative": "binary_offset"}])")
+            << 0xB0 << 66 << true << "true" << QStringList{"Pads 176 36 127"};
+        QTest::newRow("velocity pad")
+            << QByteArray(R"([{"type": "NOTE ON", "trigger": 36, "script": "s", "feedback": true, "pass_velocity": true}])")
+            << 0x9F << 5 << true << "1" << QStringList{"Pads 159 36 1"};
+    }
+
+    void feedback_follows_the_result()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(int, status);
+        QFETCH(int, velocity);
+        QFETCH(bool, success);
+        QFETCH(QString, result);
+        QFETCH(QStringList, lights);
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        runner.answer(ScriptResult{success, result});
+        set_mappings(dispatch, records);
+        dispatch.handle_midi_input(status, 36, velocity, QStringLiteral("09:00:00"), QStringLiteral("Pads"));
+        QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
+        QCOMPARE(runner.lights(), lights);
+    }
+
+    // A result that lights nothing is explained once per mapping, not at every press.
+    void unusable_result_is_explained_once()
+    {
+        LineCatcher lines;
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        runner.answer(ScriptResult{true, QStringLiteral("muted")});
+        set_mappings(dispatch, R"([{"type": "NOTE ON", "trigger": 36, "script": "s", "feedback": true}])");
+        for (int press = 0; press < 3; ++press)
+            dispatch.handle_midi_input(0x90, 36, 100, QStringLiteral("09:00:00"), QStringLiteral("Pads"));
+        const QString line = QStringLiteral("[MIDI] No light sent: the script's result \"muted\" is not a whole number "
+                                            "0 to 127, true or false");
+        QTRY_COMPARE_WITH_TIMEOUT(lines.starting_with(QStringLiteral("[MIDI] No light sent")), QStringList{line}, 10000);
+        QVERIFY(runner.lights().isEmpty());
+    }
+
+    // ▶ refreshes the light of the mapping's own device, trigger and channel.
+    void manual_run_lights_the_mappings_own_pad_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("light");
+        QTest::newRow("controller on channel 2")
+            << QByteArray(R"({"type": "CC", "trigger": 7, "device": "Pads", "channel": 2, "feedback": true})") << "Pads 177 7 64";
+        QTest::newRow("note on every channel")
+            << QByteArray(R"({"type": "NOTE ON", "trigger": 36, "device": "Pads", "feedback": true})") << "Pads 144 36 64";
+        QTest::newRow("no device") << QByteArray(R"({"type": "NOTE ON", "trigger": 36, "feedback": true})") << QString();
+        QTest::newRow("no feedback") << QByteArray(R"({"type": "NOTE ON", "trigger": 36, "device": "Pads"})") << QString();
+        QTest::newRow("program change")
+            << QByteArray(R"({"type": "PROGRAM CHANGE", "trigger": 3, "device": "Pads", "feedback": true})") << QString();
+    }
+
+    void manual_run_lights_the_mappings_own_pad()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, light);
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        const ScriptResultHandler reply = dispatch.manual_reply(make_mapping(Json::parse(record.toStdString())));
+        QCOMPARE(static_cast<bool>(reply), !light.isEmpty());
+        if (reply)
+            reply(ScriptResult{true, QStringLiteral("64")});
+        QCOMPARE(runner.lights(), light.isEmpty() ? QStringList() : QStringList{light});
+    }
+
+    void relative_mode_is_guessed_from_first_values_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QString>("guess");
+        QTest::newRow("twos complement") << QList<int>{1, 1, 127} << "twos_complement";
+        QTest::newRow("binary offset") << QList<int>{65, 63, 63} << "binary_offset";
+        QTest::newRow("sign magnitude") << QList<int>{65, 1, 65} << "sign_magnitude";
+        QTest::newRow("one value is not enough") << QList<int>{1} << QString();
+        QTest::newRow("a fader moving") << QList<int>{1, 2, 3} << QString();
+        QTest::newRow("a fader at rest") << QList<int>{64, 64} << QString();
+    }
+
+    void relative_mode_is_guessed_from_first_values()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QString, guess);
+        const std::optional<RelativeMode> mode = guess_relative_mode(std::vector<int>(values.begin(), values.end()));
+        QCOMPARE(mode ? relative_mode_text(*mode) : QString(), guess);
+    }
+
     // Several delivery threads hammer two value-passing mappings while the main thread
     // swaps an editor in and out. No key may ever run twice at once, and once all is
     // quiet no value may be left waiting without a worker.
@@ -376,7 +635,7 @@ private slots:
         std::map<QString, int> last_value;
         std::atomic<int> overlaps{0};
         std::atomic<int> async_runs{0};
-        dispatch.run_script_async = [&](const QString &, std::uint64_t) { ++async_runs; };
+        dispatch.run_script_async = [&](const QString &, std::uint64_t, const ScriptResultHandler &) { ++async_runs; };
         dispatch.run_script_with_value = [&](const QString &script, int value) {
             {
                 std::lock_guard<std::mutex> guard(runs_mutex);
@@ -387,6 +646,7 @@ private slots:
             std::this_thread::yield();
             std::lock_guard<std::mutex> guard(runs_mutex);
             --in_flight[script];
+            return ScriptResult{true, QString()};
         };
 
         constexpr int THREADS = 4;

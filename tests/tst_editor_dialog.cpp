@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 #include "ui/dropdown_button.h"
 #include "ui/contrast.h"
+#include "ui/controller_options_box.h"
 #include "ui/editor_dialog.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
@@ -70,6 +71,11 @@ private slots:
     void unknown_type_and_missing_keys_are_kept();
     void channel_and_program_change_round_trip_data();
     void channel_and_program_change_round_trip();
+    void controller_options_round_trip_data();
+    void controller_options_round_trip();
+    void controller_options_chosen_in_the_form();
+    void learnt_encoder_is_offered_relative_mode_data();
+    void learnt_encoder_is_offered_relative_mode();
     void title_follows_the_description_data();
     void title_follows_the_description();
 
@@ -285,6 +291,106 @@ void TestEditorDialog::channel_and_program_change_round_trip()
     QVERIFY(dialog.cc_range_row->isHidden());
     QVERIFY(dialog.pass_value_cb->isHidden());
     QCOMPARE(QByteArray::fromStdString(dialog.get_data()->dump()), saved);
+}
+
+void TestEditorDialog::controller_options_round_trip_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("feedback");
+    QTest::addColumn<QString>("encoder");
+    QTest::addColumn<bool>("velocity");
+
+    QTest::newRow("pad with light and velocity")
+        << QByteArray(R"({"name":"p","type":"NOTE ON","trigger":36,"script":"","device":"","device_locked":false,)"
+                      R"("feedback":true,"pass_velocity":true})")
+        << true << "Absolute (0-127)" << true;
+    QTest::newRow("encoder with its ring")
+        << QByteArray(R"({"name":"e","type":"CC","trigger":16,"script":"","device":"","device_locked":false,)"
+                      R"("cc_min":0,"cc_max":127,"pass_value":true,"channel":2,"feedback":true,"relative":"sign_magnitude"})")
+        << true << "Relative: 1 up, 65 down" << false;
+    QTest::newRow("older record gets nothing new")
+        << QByteArray(R"({"name":"f","type":"CC","trigger":7,"script":"","device":"","device_locked":false,)"
+                      R"("cc_min":0,"cc_max":127,"pass_value":false})")
+        << false << "Absolute (0-127)" << false;
+    QTest::newRow("note off lights too")
+        << QByteArray(R"({"name":"o","type":"NOTE OFF","trigger":36,"script":"","device":"","device_locked":false,)"
+                      R"("feedback":true})")
+        << true << "Absolute (0-127)" << false;
+}
+
+// A record is shown with its options and saved back byte for byte.
+void TestEditorDialog::controller_options_round_trip()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, feedback);
+    QFETCH(QString, encoder);
+    QFETCH(bool, velocity);
+    MappingEditorDialog dialog(nullptr, Json::parse(record.toStdString()), {});
+    ControllerOptionsBox *box = dialog.controller_options;
+    QCOMPARE(box->feedback_cb->isChecked(), feedback);
+    QCOMPARE(box->relative_input->currentText(), encoder);
+    QCOMPARE(box->velocity_cb->isChecked(), velocity);
+    const bool is_cc = dialog.type_input->currentText() == QStringLiteral("CC");
+    QCOMPARE(box->relative_input->isHidden(), !is_cc);
+    QCOMPARE(box->velocity_cb->isHidden(), dialog.type_input->currentText() != QStringLiteral("NOTE ON"));
+    QCOMPARE(dialog.cc_range_row->isEnabled(), encoder == QStringLiteral("Absolute (0-127)"));
+    QCOMPARE(QByteArray::fromStdString(dialog.get_data()->dump()), record);
+}
+
+// What the form offers becomes the record; options the type cannot use are left out.
+void TestEditorDialog::controller_options_chosen_in_the_form()
+{
+    MappingEditorDialog dialog(nullptr, std::nullopt, {});
+    dialog.trigger_input->setText(QStringLiteral("16"));
+    ControllerOptionsBox *box = dialog.controller_options;
+    box->feedback_cb->setChecked(true);
+    box->velocity_cb->setChecked(true);
+    QCOMPARE(QByteArray::fromStdString(dialog.get_data()->dump()),
+             QByteArray(R"({"name":"","type":"NOTE ON","trigger":16,"script":"","device":"","device_locked":false,)"
+                        R"("feedback":true,"pass_velocity":true})"));
+
+    dialog.type_input->setCurrentText(QStringLiteral("CC"));
+    box->relative_input->setCurrentText(QStringLiteral("Relative: 1 up, 127 down"));
+    QVERIFY(!dialog.cc_range_row->isEnabled());
+    QVERIFY(!dialog.pass_value_cb->isEnabled());
+    QCOMPARE(QByteArray::fromStdString(dialog.get_data()->dump()),
+             QByteArray(R"({"name":"","type":"CC","trigger":16,"script":"","device":"","device_locked":false,)"
+                        R"("cc_min":0,"cc_max":127,"pass_value":true,"feedback":true,"relative":"twos_complement"})"));
+
+    dialog.type_input->setCurrentText(QStringLiteral("PROGRAM CHANGE"));
+    QVERIFY(box->feedback_cb->isHidden());
+    QCOMPARE(dialog.get_data()->size(), std::size_t(6));
+}
+
+void TestEditorDialog::learnt_encoder_is_offered_relative_mode_data()
+{
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QString>("encoder");
+    QTest::newRow("twos complement") << QList<int>{1, 1, 127} << "Relative: 1 up, 127 down";
+    QTest::newRow("binary offset") << QList<int>{65, 65, 63} << "Relative: 65 up, 63 down";
+    QTest::newRow("a knob turned slowly") << QList<int>{40, 41, 42} << "Absolute (0-127)";
+}
+
+// After MIDI learn takes a controller, its next values tell an endless encoder; other
+// controllers and devices are not listened to.
+void TestEditorDialog::learnt_encoder_is_offered_relative_mode()
+{
+    QFETCH(QList<int>, values);
+    QFETCH(QString, encoder);
+    MappingEditorDialog dialog(nullptr, std::nullopt, {});
+    dialog.type_input->setCurrentText(QStringLiteral("CC"));
+    ControllerOptionsBox *box = dialog.controller_options;
+    box->listen_for_encoder(16, QStringLiteral("Knobs"));
+    box->hear(0xB0, 17, 1, QStringLiteral("Knobs"));
+    box->hear(0xB0, 16, 1, QStringLiteral("Other"));
+    box->hear(0x90, 16, 1, QStringLiteral("Knobs"));
+    for (const int value : values) {
+        QVERIFY(box->listening_for_encoder());
+        box->hear(0xB0, 16, value, QStringLiteral("Knobs"));
+    }
+    QVERIFY(!box->listening_for_encoder());
+    QCOMPARE(box->relative_input->currentText(), encoder);
+    QCOMPARE(box->relative_hint->isHidden(), encoder == QStringLiteral("Absolute (0-127)"));
 }
 
 void TestEditorDialog::title_follows_the_description_data()

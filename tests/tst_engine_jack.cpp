@@ -1,6 +1,10 @@
+#include "app/trigger_dispatch.h"
 #include "engine/midi_engine.h"
+#include "platform/linux/jack_feedback_output.h"
 #include "platform/linux/jack_midi_service.h"
 #include "support/jack_server.h"
+#include "support/line_catcher.h"
+#include "support/virtual_midi_controller.h"
 #include "support/virtual_midi_device.h"
 #include "support/service_check.h"
 
@@ -81,6 +85,62 @@ int engine_ports_left()
     return count;
 }
 
+// The ports of the program's feedback client, each with what it is connected to.
+QStringList feedback_ports()
+{
+    QStringList found;
+    jack_client_t *client = jack_client_open("korvane-test-lister", JackNoStartServer, nullptr);
+    if (!client)
+        return {QStringLiteral("no client")};
+    const char **ports = jack_get_ports(client, "^Korvane feedback:", nullptr, 0);
+    for (int i = 0; ports && ports[i]; ++i) {
+        QStringList connections;
+        const char **to = jack_port_get_all_connections(client, jack_port_by_name(client, ports[i]));
+        for (int j = 0; to && to[j]; ++j)
+            connections.append(QString::fromUtf8(to[j]));
+        jack_free(to);
+        found.append(QString::fromUtf8(ports[i]) + QStringLiteral(" -> ") + connections.join(QLatin1Char(',')));
+    }
+    jack_free(ports);
+    jack_client_close(client);
+    return found;
+}
+
+// Presses until the light arrives: a cycle the loaded dummy server misses loses its events.
+bool press_until_lit(VirtualMidiController &pads, const std::array<unsigned char, 3> &press, const QString &light,
+                     QStringList *received)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < GENEROUS_MS) {
+        pads.send(press);
+        for (int i = 0; i < 40 && !received->contains(light); ++i) {
+            QTest::qWait(50);
+            *received += pads.take_received_text();
+        }
+        if (received->contains(light))
+            return true;
+    }
+    return false;
+}
+
+// Presses until a line that the press's script run prints appears.
+bool press_until_printed(VirtualMidiController &pads, const std::array<unsigned char, 3> &press,
+                         const std::function<bool()> &printed)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < GENEROUS_MS) {
+        pads.send(press);
+        for (int i = 0; i < 40; ++i) {
+            if (printed())
+                return true;
+            QTest::qWait(50);
+        }
+    }
+    return printed();
+}
+
 QString ready(const QStringList &devices)
 {
     return QStringLiteral("status ready ") + devices.join(QLatin1Char('|'));
@@ -101,6 +161,11 @@ private slots:
     void manyDevicesShareOneClient();
     void platformServiceFallsBackToJack();
     void monitorToolShowsDeviceMessages();
+    void padLightsFollowTheScriptResult();
+    void inputOfTheSameClientIsChosen_data();
+    void inputOfTheSameClientIsChosen();
+    void ownFeedbackPortsAreNoSources_data();
+    void ownFeedbackPortsAreNoSources();
     void serverVanishingDropsDevices();
     void cleanupTestCase();
 
@@ -370,6 +435,119 @@ void TestEngineJack::monitorToolShowsDeviceMessages()
     QCOMPARE(monitor.exitCode(), 0);
     QVERIFY2(read().contains("[MIDI] Shutting down MIDI Engine...\n[MIDI] Disconnected from: " + pads.port_name()),
              qPrintable(output));
+}
+
+// A controller with pads and lights: each press runs a real script, and its result comes
+// back to the controller's own input as the same kind of message on the same channel.
+void TestEngineJack::padLightsFollowTheScriptResult()
+{
+    if (!_server->running())
+        QSKIP("JACK cannot run on this machine");
+    VirtualMidiController pads(QStringLiteral("Korvane Light Pads"));
+    VirtualMidiController dark(QStringLiteral("Korvane Dark Pads"), false);
+    QVERIFY(pads.open() && dark.open());
+    LineCatcher lines;
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    TriggerDispatch dispatch;
+    std::atomic<int> dark_sends{0};
+    dispatch.send_feedback = [feedback = engine.feedback(), &dark_sends](const QString &device, const MidiBytes &message) {
+        dark_sends += device.startsWith(QStringLiteral("Korvane Dark Pads")) ? 1 : 0;
+        feedback->send(device, message);
+    };
+    {
+        QMutexLocker lock(&dispatch._dispatch_lock);
+        dispatch.mappings = mappings_from_profile(Json::parse(R"({"mappings": [
+            {"type": "NOTE ON", "trigger": 36, "script": "return 64", "feedback": true},
+            {"type": "NOTE ON", "trigger": 37, "script": "return true", "feedback": true},
+            {"type": "NOTE ON", "trigger": 38, "script": "return false", "feedback": true},
+            {"type": "NOTE ON", "trigger": 39, "script": "return \"muted\"", "feedback": true},
+            {"type": "NOTE ON", "trigger": 40, "script": "error \"broken\"", "feedback": true},
+            {"type": "CC", "trigger": 7, "script": "return midi_value", "feedback": true, "pass_value": true}]})"));
+        dispatch.mappings_changed();
+    }
+    engine.on_message = [&dispatch](int status, int note, int velocity, const QString &timestamp, const QString &device) {
+        dispatch.handle_midi_input(status, note, velocity, timestamp, device);
+    };
+    engine.start();
+    QTRY_COMPARE_WITH_TIMEOUT(engine.get_connected_devices().size(), 2, GENEROUS_MS);
+
+    QStringList received;
+    QVERIFY2(press_until_lit(pads, {0x91, 36, 100}, "145 36 64", &received), qPrintable(lines.lines().join('\n')));
+    QVERIFY(press_until_lit(pads, {0x91, 37, 100}, "145 37 127", &received));
+    QVERIFY(press_until_lit(pads, {0x91, 38, 100}, "145 38 0", &received));
+    QVERIFY(press_until_lit(pads, {0xB2, 7, 99}, "178 7 99", &received));
+    // One client, one port for the one device with an input, connected to that input;
+    // the lights never come back in as presses.
+    QCOMPARE(feedback_ports(), QStringList{"Korvane feedback:out 1 -> " + pads.input_name()});
+    QTest::qWait(1500);
+    QStringList connected = engine.get_connected_devices();
+    connected.sort();
+    QCOMPARE(connected, (QStringList{dark.output_name(), pads.output_name()}));
+
+    const QString text_line = QStringLiteral("[MIDI] No light sent: the script's result \"muted\" is not a whole number "
+                                             "0 to 127, true or false");
+    QVERIFY(press_until_printed(pads, {0x91, 39, 100}, [&] { return lines.lines().contains(text_line); }));
+    QVERIFY(press_until_printed(pads, {0x91, 40, 100}, [&] {
+        return !lines.starting_with(QStringLiteral("[AppleScript] Async result: FAILED - ")).isEmpty();
+    }));
+    // A light that comes after both: nothing came for the text or the failure.
+    received.clear();
+    QVERIFY(press_until_lit(pads, {0x91, 37, 1}, "145 37 127", &received));
+    QVERIFY2(received.filter(QRegularExpression("^145 (39|40) ")).isEmpty(), qPrintable(received.join(',')));
+    QCOMPARE(lines.lines().count(text_line), 1);
+
+    // A device without an input of its name: one line, however often it is pressed.
+    const QString dark_line = "[MIDI] No light sent to " + dark.output_name() + ": it has no MIDI input of its name";
+    QVERIFY(press_until_printed(dark, {0x90, 36, 100}, [&] { return _log.count(dark_line) == 1; }));
+    const int sends_before = dark_sends.load();
+    QVERIFY(press_until_printed(dark, {0x90, 36, 100}, [&] { return dark_sends.load() >= sends_before + 3; }));
+    QCOMPARE(_log.count(dark_line), 1);
+    QCOMPARE(feedback_ports().size(), 1);
+
+    engine.shutdown();
+    QVERIFY(feedback_ports().isEmpty());
+    QVERIFY(dispatch.stop_dispatch(std::chrono::milliseconds(GENEROUS_MS)));
+    _log.clear();
+}
+
+void TestEngineJack::inputOfTheSameClientIsChosen_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("the one input of the client") << "Pads:out" << QStringList{"Other:in", "Pads:midi in"} << "Pads:midi in";
+    QTest::newRow("named like the output")
+        << "a2j:Pads (capture): Pads MIDI 1"
+        << QStringList{"a2j:Keys (playback): Keys MIDI 1", "a2j:Pads (playback): Pads MIDI 1"}
+        << "a2j:Pads (playback): Pads MIDI 1";
+    QTest::newRow("out and in") << "Box:out 2" << QStringList{"Box:in 1", "Box:in 2"} << "Box:in 2";
+    QTest::newRow("none of its client") << "Pads:out" << QStringList{"Padsy:in", "Other:in"} << QString();
+}
+
+void TestEngineJack::ownFeedbackPortsAreNoSources_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("ours") << "Korvane feedback:out 1" << true;
+    QTest::newRow("ours, renamed by the server") << "Korvane feedback-01:out 3" << true;
+    QTest::newRow("the input hub") << "Korvane:in 1" << false;
+    QTest::newRow("a device named alike") << "Korvane feedbacks:out" << false;
+    QTest::newRow("a device with a dash") << "Korvane feedback-x:out" << false;
+}
+
+void TestEngineJack::ownFeedbackPortsAreNoSources()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, own);
+    QCOMPARE(JackFeedbackOutput::is_own_port(port.toUtf8().constData()), own);
+}
+
+void TestEngineJack::inputOfTheSameClientIsChosen()
+{
+    QFETCH(QString, device);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, chosen);
+    QCOMPARE(JackFeedbackOutput::input_of(device, inputs), chosen);
 }
 
 // Last, as it stops the server the other tests share.

@@ -61,6 +61,21 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
                               const QString &device_name) {
         handle_midi_input(status, note, velocity, timestamp, device_name);
     };
+    // The Live Monitor shows each light sent. Nothing is sent once the engine has stopped,
+    // and the engine stops before the window goes, so a queued row always finds its window.
+    send_feedback = [feedback = midi->feedback(), shown = QPointer<MainWindow>(window)](const QString &device,
+                                                                                        const MidiBytes &message) {
+        if (!feedback->send(device, message))
+            return;
+        const QString timestamp = MIDIEngine::format_timestamp(std::time(nullptr));
+        QMetaObject::invokeMethod(
+            shown.data(),
+            [shown, message, timestamp, device] {
+                if (shown)
+                    shown->add_outgoing_entry(message[0], message[1], message[2], timestamp, device);
+            },
+            Qt::QueuedConnection);
+    };
     midi->on_ports_changed = [this](const QStringList &ports) { _on_engine_ports_changed(ports); };
     midi->on_midi_status_changed = [this](const QString &status, const QStringList &connected_devices) {
         _on_engine_status_changed(status, connected_devices);
@@ -144,7 +159,7 @@ void AppController::test_mapping(int index)
     if (!_in_range(index))
         return;
     const Mapping &mapping = mappings[static_cast<std::size_t>(index)];
-    run_script_async(record_text(mapping.record, "script"), mapping.identity);
+    run_script_async(record_text(mapping.record, "script"), mapping.identity, manual_reply(mapping));
 }
 
 void AppController::delete_mapping(int index)

@@ -145,6 +145,10 @@ private:
     // Asked before quitting while the file lacks changes; true when the quit may go on.
     bool _unsaved_changes_allow_quit();
 
+    void _listen_for_encoder(MappingEditorDialog *editor, int controller, const QString &device_name);
+    void _hear_for_encoders(int status, int note, int velocity, const QString &timestamp, const QString &device_name);
+    QMetaObject::Connection _encoder_watch;
+
     bool _asking_to_quit = false;
     bool _signal_quit_pending = false;
     bool _quitting = false;

@@ -5,6 +5,7 @@
 
 #include "app/native_tray_helper.h"
 #include "engine/midi_engine.h"
+#include "ui/controller_options_box.h"
 #include "ui/dropdown_button.h"
 #include "ui/editor_dialog.h"
 #include "ui/main_window.h"
@@ -124,7 +125,34 @@ void AppController::_apply_midi_learn(const QString &m_type, int note, int chann
         editor->set_device(device_name);
         editor->learn_btn->setChecked(false);
         editor->flash_capture_success();
+        if (m_type == TRIGGER_CC)
+            _listen_for_encoder(editor, note, device_name);
         return;
+    }
+}
+
+void AppController::_listen_for_encoder(MappingEditorDialog *editor, int controller, const QString &device_name)
+{
+    editor->controller_options->listen_for_encoder(controller, device_name);
+    // The monitor's messages reach the editors only while one of them listens, so the
+    // window's thread does no more per message than before.
+    if (!_encoder_watch)
+        _encoder_watch = connect(this, &AppController::midi_received, this, &AppController::_hear_for_encoders);
+}
+
+void AppController::_hear_for_encoders(int status, int note, int velocity, const QString &, const QString &device_name)
+{
+    bool listening = false;
+    for (const OpenDialog &entry : open_dialogs) {
+        MappingEditorDialog *editor = editor_in(entry);
+        if (!editor || !editor->controller_options->listening_for_encoder())
+            continue;
+        editor->controller_options->hear(status, note, velocity, device_name);
+        listening = listening || editor->controller_options->listening_for_encoder();
+    }
+    if (!listening) {
+        disconnect(_encoder_watch);
+        _encoder_watch = {};
     }
 }
 

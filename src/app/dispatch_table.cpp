@@ -46,6 +46,10 @@ DispatchEntry DispatchTable::compile_entry(const Mapping &mapping)
     entry.cc_min = record_int(record, KEY_CC_MIN).value_or(0);
     entry.cc_max = record_int(record, KEY_CC_MAX).value_or(127);
     entry.pass_value = record_bool(record, KEY_PASS_VALUE, false);
+    const ControllerOptions options = read_controller_options(record);
+    entry.feedback = options.feedback;
+    entry.relative = entry.kind == TriggerKind::ControlChange ? options.relative : RelativeMode::Absolute;
+    entry.pass_velocity = options.pass_velocity;
     entry.script = record_text(record, KEY_SCRIPT);
     return entry;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/config.h"
+#include "utils/controller_options.h"
 #include "utils/midi_message.h"
 
 #include <QString>
@@ -22,13 +23,26 @@ struct DispatchEntry {
     int cc_min = 0;
     int cc_max = 127;
     bool pass_value = false;
+    bool feedback = false;
+    RelativeMode relative = RelativeMode::Absolute;
+    bool pass_velocity = false;
     QString script;
 
     bool matches_device(const QString &device_name) const { return device.isEmpty() || device == device_name; }
     bool matches_channel(int message_channel) const { return channel == 0 || channel == message_channel; }
+    // An encoder's steps are not values: the range does not apply to them.
     bool matches_value(TriggerKind message_kind, int value) const
     {
-        return message_kind != TriggerKind::ControlChange || (cc_min <= value && value <= cc_max);
+        return message_kind != TriggerKind::ControlChange || relative != RelativeMode::Absolute
+            || (cc_min <= value && value <= cc_max);
+    }
+    // The message's value goes to the script, one run at a time: a controller's value or
+    // step, a Note On's velocity.
+    bool passes_value(TriggerKind message_kind) const
+    {
+        if (message_kind == TriggerKind::ControlChange)
+            return pass_value || relative != RelativeMode::Absolute;
+        return message_kind == TriggerKind::NoteOn && pass_velocity;
     }
 };
 

@@ -10,10 +10,12 @@
 
 TriggerDispatch::TriggerDispatch(QObject *parent)
     : QObject(parent)
-    , run_script_async([](const QString &script, std::uint64_t mapping) {
-        run_applescript_async(script, std::nullopt, mapping);
+    , run_script_async([](const QString &script, std::uint64_t mapping, ScriptResultHandler on_result) {
+        run_applescript_async(script, std::nullopt, mapping, std::move(on_result));
     })
-    , run_script_with_value([](const QString &script, int midi_value) { run_applescript_in_turn(script, midi_value); })
+    , run_script_with_value([](const QString &script, int midi_value) {
+        return run_applescript_in_turn(script, midi_value);
+    })
 {
 }
 
@@ -68,18 +70,55 @@ void TriggerDispatch::_dispatch(int status, int note, int velocity, const QStrin
         if (!entry.matches_device(device_name) || !entry.matches_channel(channel)
             || !entry.matches_value(kind, velocity))
             continue;
-        if (kind == TriggerKind::ControlChange && entry.pass_value)
-            _pass_value(entry, note, velocity);
-        else
-            run_script_async(entry.script, entry.identity);
+        const FeedbackTarget target =
+            entry.feedback ? FeedbackReply::target_for(device_name, status, note) : FeedbackTarget{};
+        if (!entry.passes_value(kind)) {
+            run_script_async(entry.script, entry.identity, _reply(entry, target));
+        } else if (entry.relative != RelativeMode::Absolute && kind == TriggerKind::ControlChange) {
+            if (const int step = relative_step(entry.relative, velocity))
+                _pass_value(entry, note, step, true, target);
+        } else {
+            _pass_value(entry, note, velocity, false, target);
+        }
     }
 }
 
-// Runs under _dispatch_lock.
-void TriggerDispatch::_pass_value(const DispatchEntry &entry, int controller, int value)
+ScriptResultHandler TriggerDispatch::manual_reply(const Mapping &mapping) const
 {
-    const ValueKey key{controller, entry.identity};
-    _cc_pending[key] = value;
+    const DispatchEntry entry = DispatchTable::compile_entry(mapping);
+    const QString device = record_text(mapping.record, "device");
+    int status = 0;
+    if (entry.kind == TriggerKind::NoteOn || entry.kind == TriggerKind::NoteOff)
+        status = 0x90;
+    else if (entry.kind == TriggerKind::ControlChange)
+        status = 0xB0;
+    if (!status || device.isEmpty() || entry.channel < 0)
+        return {};
+    const int channel_bits = entry.channel > 0 ? entry.channel - 1 : 0;
+    return _reply(entry, FeedbackReply::target_for(device, status | channel_bits, entry.trigger));
+}
+
+ScriptResultHandler TriggerDispatch::_reply(const DispatchEntry &entry, FeedbackTarget target) const
+{
+    if (!entry.feedback || !send_feedback)
+        return {};
+    return FeedbackReply(send_feedback, _feedback_notes, std::move(target), entry.identity);
+}
+
+// Runs under _dispatch_lock.
+void TriggerDispatch::_pass_value(const DispatchEntry &entry, int number, int value, bool add,
+                                  const FeedbackTarget &target)
+{
+    const ValueKey key{number, entry.identity};
+    std::optional<int> &pending = _cc_pending[key];
+    // Steps that arrive while a run goes on are summed: a fast turn is one run, never lost steps.
+    pending = add && pending ? *pending + value : value;
+    if (add && *pending == 0) {
+        pending.reset();
+        return;
+    }
+    if (entry.feedback)
+        _feedback_targets[key] = target;
     bool &busy = _cc_locks[key];
     if (busy)
         return;
@@ -88,8 +127,8 @@ void TriggerDispatch::_pass_value(const DispatchEntry &entry, int controller, in
     const QString script(entry.script.constData(), entry.script.size());
     _value_workers->started();
     try {
-        std::thread([this, key, script, workers = _value_workers] {
-            _value_worker(key, script);
+        std::thread([this, key, script, feedback = entry.feedback, workers = _value_workers] {
+            _value_worker(key, script, feedback);
             workers->finished();
         }).detach();
     } catch (const std::system_error &error) {
@@ -100,10 +139,11 @@ void TriggerDispatch::_pass_value(const DispatchEntry &entry, int controller, in
     }
 }
 
-void TriggerDispatch::_value_worker(ValueKey key, QString script)
+void TriggerDispatch::_value_worker(ValueKey key, QString script, bool feedback)
 {
     for (;;) {
         int value = 0;
+        ScriptResultHandler reply;
         {
             QMutexLocker lock(&_dispatch_lock);
             std::optional<int> &pending = _cc_pending[key];
@@ -113,9 +153,13 @@ void TriggerDispatch::_value_worker(ValueKey key, QString script)
             }
             value = *pending;
             pending.reset();
+            if (feedback && send_feedback)
+                reply = FeedbackReply(send_feedback, _feedback_notes, _feedback_targets[key], key.second);
         }
         try {
-            run_script_with_value(script, value);
+            const ScriptResult result = run_script_with_value(script, value);
+            if (reply)
+                reply(result);
         } catch (const std::exception &error) {
             print_line(QStringLiteral("[AppleScript] FAILED: %1").arg(QString::fromLocal8Bit(error.what())));
         }

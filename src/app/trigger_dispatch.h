@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dispatch_table.h"
+#include "app/feedback_reply.h"
 #include "utils/applescript.h"
 #include "utils/config.h"
 #include "utils/thread_count.h"
@@ -55,15 +56,25 @@ public:
     // _dispatch_lock, after every change of the list or of a record in it.
     void mappings_changed();
 
+    // A run by hand (▶) of a mapping that lights its pad refreshes the light of its own
+    // device, note or controller and channel (channel 1 when it listens to all); none
+    // when the mapping names no device.
+    ScriptResultHandler manual_reply(const Mapping &mapping) const;
+
     // Where scripts go; tests replace these to count and hold runs. `mapping` is the
-    // identity of the record whose script runs, which bounds its runs in flight.
-    std::function<void(const QString &script, std::uint64_t mapping)> run_script_async;
-    std::function<void(const QString &script, int midi_value)> run_script_with_value;
+    // identity of the record whose script runs, which bounds its runs in flight;
+    // `on_result`, set for mappings that light their pad, gets the run's result.
+    std::function<void(const QString &script, std::uint64_t mapping, ScriptResultHandler on_result)> run_script_async;
+    std::function<ScriptResult(const QString &script, int midi_value)> run_script_with_value;
+    // Where lights go; none: nowhere. Set before messages arrive and not changed afterwards.
+    FeedbackSender send_feedback;
 
     MappingList mappings;
     QList<OpenDialog> open_dialogs;
     std::map<ValueKey, std::optional<int>> _cc_pending;
     std::map<ValueKey, bool> _cc_locks;
+    // The message that brought the pending value, for mappings that light their pad.
+    std::map<ValueKey, FeedbackTarget> _feedback_targets;
     QMutex _dispatch_lock;
 
 signals:
@@ -72,10 +83,13 @@ signals:
 
 private:
     void _dispatch(int status, int note, int velocity, const QString &device_name);
-    void _pass_value(const DispatchEntry &entry, int controller, int value);
-    void _value_worker(ValueKey key, QString script);
+    // `add`: the value is an encoder's step, added to the steps still waiting.
+    void _pass_value(const DispatchEntry &entry, int number, int value, bool add, const FeedbackTarget &target);
+    void _value_worker(ValueKey key, QString script, bool feedback);
+    ScriptResultHandler _reply(const DispatchEntry &entry, FeedbackTarget target) const;
 
     std::atomic<bool> _stopped{false};
+    std::shared_ptr<PrintedOnce> _feedback_notes = std::make_shared<PrintedOnce>();
     DispatchTable _table;
     std::shared_ptr<ThreadCount> _value_workers = std::make_shared<ThreadCount>();
 };

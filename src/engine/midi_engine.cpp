@@ -1,10 +1,12 @@
 #include "engine/midi_engine.h"
 
 #include "platform/midi_input_factory.h"
+#include "platform/midi_output_factory.h"
 #include "utils/console.h"
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -15,6 +17,8 @@ MidiEngineOptions completed(MidiEngineOptions options)
         options.service = platform_midi_service();
     if (!options.input_factory)
         options.input_factory = &make_platform_input;
+    if (!options.output_factory)
+        options.output_factory = &make_platform_output;
     if (!options.print)
         options.print = &print_line;
     return options;
@@ -28,7 +32,15 @@ QString describe(const std::exception &e)
 } // namespace
 
 MIDIEngine::MIDIEngine(MidiEngineOptions options)
-    : _options(completed(std::move(options))), _bridge(_options.service, _options.print)
+    : _options(completed(std::move(options)))
+    , _bridge(_options.service, _options.print)
+    , _feedback(std::make_shared<MidiFeedback>(
+          [this] {
+              if (!_midi_ready)
+                  throw std::runtime_error("MIDI is not ready");
+              return _options.output_factory(_bridge.library_api());
+          },
+          _options.print))
 {
     if (!_options.first_init_on_start)
         _safe_init_midi();
@@ -437,6 +449,9 @@ void MIDIEngine::shutdown()
         scanner = std::move(_scanner);
     }
     // Same as for a connection: never call into the client of a service that is gone.
-    if (scanner && !_bridge._probe_coremidi_health())
+    // Without a scanner MIDI never came up, and no output was opened either.
+    const bool service_gone = scanner && !_bridge._probe_coremidi_health();
+    if (service_gone)
         static_cast<void>(scanner.release());
+    _feedback->close(service_gone);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/midi_bridge.h"
 #include "engine/midi_event_queue.h"
+#include "engine/midi_feedback.h"
 #include "engine/midi_input.h"
+#include "engine/midi_output.h"
 #include "platform/midi_service.h"
 #include "platform/wakeup.h"
 
@@ -34,6 +36,7 @@ inline constexpr std::array<int, 4> _BACKOFF_SCHEDULE{5, 15, 30, 60};
 struct MidiEngineOptions {
     std::shared_ptr<MidiService> service;         // none: the platform's own
     MidiInputFactory input_factory;               // none: RtMidi
+    MidiOutputFactory output_factory;             // none: the platform's own
     std::function<void(const QString &line)> print; // none: print_line
     std::chrono::milliseconds retry_delay{2000};  // after each failed probe
     std::chrono::milliseconds backoff_slice{500}; // two slices per second of back-off
@@ -77,6 +80,8 @@ public:
     QStringList get_connected_devices() const;
 
     bool midi_ready() const { return _midi_ready; }
+    // Where the lights of pads go, from any thread; closed by shutdown.
+    std::shared_ptr<MidiFeedback> feedback() const { return _feedback; }
     // The first initialisation has not run yet: it ends by publishing the first status.
     bool first_init_on_start() const { return _options.first_init_on_start; }
 
@@ -104,6 +109,7 @@ private:
 
     MidiEngineOptions _options;
     MidiBridge _bridge;
+    std::shared_ptr<MidiFeedback> _feedback;
 
     mutable std::mutex _lock;
     std::vector<std::pair<QString, std::unique_ptr<MidiInput>>> _connections;

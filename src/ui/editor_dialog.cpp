@@ -1,5 +1,6 @@
 #include "editor_dialog.h"
 
+#include "ui/controller_options_box.h"
 #include "ui/dropdown_button.h"
 #include "ui/focus_clear_filter.h"
 #include "ui/help_panel.h"
@@ -295,6 +296,14 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     pass_value_cb->setChecked(true);
     form->addRow(QString(), size_keeper(pass_value_cb));
 
+    controller_options = new ControllerOptionsBox;
+    // An encoder's steps have no range, and always reach the script.
+    connect(controller_options, &ControllerOptionsBox::relative_changed, this, [this](bool relative) {
+        cc_range_row->setEnabled(!relative);
+        pass_value_cb->setEnabled(!relative);
+    });
+    form->addRow(QString(), controller_options);
+
     script_input = new QTextEdit;
     script_input->setObjectName(QStringLiteral("ScriptInput"));
     script_input->setAcceptRichText(false);
@@ -351,6 +360,7 @@ void MappingEditorDialog::_load_mapping(const Json &mapping)
     cc_min_input->setValue(record_int(mapping, "cc_min").value_or(0));
     cc_max_input->setValue(record_int(mapping, "cc_max").value_or(127));
     pass_value_cb->setChecked(record_bool(mapping, "pass_value", true));
+    controller_options->set_options(read_controller_options(mapping));
     script_input->setPlainText(record_text(mapping, "script"));
 
     _on_type_changed(type);
@@ -395,6 +405,7 @@ std::optional<Json> MappingEditorDialog::get_data() const
     // Absent means every channel, so records of older versions stay as they were.
     if (channel_input->currentText() != ANY_CHANNEL)
         record["channel"] = channel_input->currentText().toInt();
+    write_controller_options(record, controller_options->options());
     return record;
 }
 
@@ -459,6 +470,7 @@ void MappingEditorDialog::_on_type_changed(const QString &text)
     cc_range_row->setVisible(is_cc);
     _cc_range_label->setVisible(is_cc);
     pass_value_cb->setVisible(is_cc);
+    controller_options->set_trigger_type(text);
 }
 
 void MappingEditorDialog::toggle_learn()

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <optional>
 
+class ControllerOptionsBox;
 class DropdownButton;
 class FocusClearFilter;
 class QCheckBox;
@@ -61,6 +62,7 @@ public:
     QSpinBox *cc_min_input = nullptr;
     QSpinBox *cc_max_input = nullptr;
     QCheckBox *pass_value_cb = nullptr;
+    ControllerOptionsBox *controller_options = nullptr;
     QTextEdit *script_input = nullptr;
     QLabel *status_label = nullptr;
     QPushButton *shortcut_btn = nullptr;

@@ -376,6 +376,13 @@ void MainWindow::add_log_entry(int status, int note, int velocity, const QString
         _schedule_log_flush();
 }
 
+void MainWindow::add_outgoing_entry(int status, int note, int velocity, const QString &timestamp,
+                                    const QString &device_name)
+{
+    add_log_entry(status, note, velocity, timestamp, device_name);
+    pending_log_.last().outgoing = true;
+}
+
 bool MainWindow::_log_seen() const
 {
     return isVisible() && !isMinimized();
@@ -402,7 +409,7 @@ void MainWindow::_flush_log_entries()
         QListWidgetItem *item = log_list->item(row);
         item->setSizeHint(QSize(0, 44));
         log_list->setItemWidget(item, new MonitorEventCard(event.status, event.note, event.velocity,
-                                                           event.timestamp, event.device_name));
+                                                           event.timestamp, event.device_name, event.outgoing));
     }
     pending_log_.clear();
 

@@ -70,6 +70,9 @@ public:
 public slots:
     void add_log_entry(int status, int note, int velocity, const QString &timestamp,
                        const QString &device_name);
+    // A message the program sent to a device (a pad's light), shown as its own row.
+    void add_outgoing_entry(int status, int note, int velocity, const QString &timestamp,
+                            const QString &device_name);
 
 signals:
     void add_mapping_requested();
@@ -105,6 +108,7 @@ private:
         int velocity;
         QString timestamp;
         QString device_name;
+        bool outgoing = false;
     };
     // Events not yet shown as rows, oldest first.
     QList<LogEvent> pending_log_;

@@ -1,6 +1,7 @@
 #include "ui/mapping_card.h"
 
 #include "ui/contrast.h"
+#include "ui/controller_badge.h"
 #include "ui/elided_label.h"
 #include "ui/note_names.h"
 #include "ui/styles.h"
@@ -114,6 +115,16 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     device_row->setSpacing(5);
     device_row->addWidget(lock_btn);
     device_row->addWidget(device_label);
+    const QString badge = controller_badge_text(mapping_data);
+    if (!badge.isEmpty()) {
+        options_badge = new QLabel(badge, this);
+        options_badge->setToolTip(controller_badge_tip(mapping_data));
+        options_badge->setStyleSheet(scoped_style(
+            options_badge, QStringLiteral("color: %1; border: 1px solid %2; border-radius: 4px; padding: 0px 4px; "
+                                          "font-size: 9px; font-weight: 700; background: transparent;")
+                               .arg(readable_on(active_theme.CLR_ACCENT, active_theme.CLR_SURFACE), active_theme.CLR_BORDER)));
+        device_row->addWidget(options_badge);
+    }
     device_row->addStretch();
 
     auto *info = new QVBoxLayout;

@@ -23,6 +23,8 @@ public:
     ElidedLabel *name_label;
     ElidedLabel *device_label;
     QLabel *warning_label = nullptr;
+    // Shown when the mapping lights its pad, reads an encoder or passes velocity.
+    QLabel *options_badge = nullptr;
     QPushButton *lock_btn;
     QPushButton *test_btn;
     QPushButton *edit_btn;

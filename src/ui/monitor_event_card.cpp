@@ -23,7 +23,7 @@ Label *plain_label(const QString &text, const char *object_name, QWidget *parent
 } // namespace
 
 MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QString &timestamp,
-                                   const QString &device_name, QWidget *parent)
+                                   const QString &device_name, bool outgoing, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("MonitorEvent"));
@@ -67,8 +67,13 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
     value_label = plain_label(value, "MonitorMutedText", this);
     value_label->setFixedWidth(95);
 
-    device_label = plain_label<ElidedLabel>(device_name, "MonitorMutedText", this);
+    device_label = plain_label<ElidedLabel>(outgoing ? QStringLiteral("→ ") + device_name : device_name,
+                                            "MonitorMutedText", this);
     device_label->setMinimumWidth(60);
+    if (outgoing) {
+        setProperty("direction", QStringLiteral("out"));
+        setToolTip(QStringLiteral("Sent to %1 to light its pad").arg(device_name));
+    }
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);

@@ -10,8 +10,9 @@ class MonitorEventCard : public QFrame {
     Q_OBJECT
 
 public:
+    // `outgoing`: a message the program sent to the device rather than one it received.
     MonitorEventCard(int status, int note, int velocity, const QString &timestamp,
-                     const QString &device_name, QWidget *parent = nullptr);
+                     const QString &device_name, bool outgoing = false, QWidget *parent = nullptr);
 
     QLabel *time_label;
     QLabel *badge_label;

@@ -196,7 +196,8 @@ ScriptResult run_applescript(const QString &script_string, std::optional<int> mi
     return run_final_script(final_script(script_string, midi_value));
 }
 
-void run_applescript_async(const QString &script_string, std::optional<int> midi_value, std::uint64_t mapping)
+void run_applescript_async(const QString &script_string, std::optional<int> midi_value, std::uint64_t mapping,
+                           ScriptResultHandler on_result)
 {
     switch (budget().try_take(mapping)) {
     case ScriptBudget::Refusal::MappingFull:
@@ -222,11 +223,18 @@ void run_applescript_async(const QString &script_string, std::optional<int> midi
         sent = runner->send(tool_arguments(script));
     print_line(QStringLiteral("[AppleScript] Async trigger: %1...").arg(first_characters(script_string, 80)));
     try {
-        std::thread([script = std::move(script), sent, mapping] {
+        std::thread([script = std::move(script), sent, mapping, on_result = std::move(on_result)] {
             const ScriptResult result = run_final_script(script, sent);
             budget().give_back(mapping);
             if (!result.success)
                 print_line(QStringLiteral("[AppleScript] Async result: FAILED - %1").arg(result.text));
+            if (on_result) {
+                try {
+                    on_result(result);
+                } catch (const std::exception &error) {
+                    print_line(QStringLiteral("[AppleScript] FAILED: %1").arg(QString::fromLocal8Bit(error.what())));
+                }
+            }
         }).detach();
     } catch (const std::system_error &error) {
         print_line(QStringLiteral("[AppleScript] FAILED: %1").arg(QString::fromLocal8Bit(error.what())));

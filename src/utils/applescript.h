@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 struct ScriptResult {
@@ -16,10 +17,13 @@ inline constexpr int MAX_RUNS_PER_MAPPING = 16;
 inline constexpr int MAX_RUNS_IN_FLIGHT = 64;
 
 ScriptResult run_applescript(const QString &script_string, std::optional<int> midi_value = std::nullopt);
+// Called on the script's thread with the result of a run that ended, successful or not.
+using ScriptResultHandler = std::function<void(const ScriptResult &result)>;
+
 // `mapping` is the identity of the record whose script this is (0: none); a trigger
-// beyond the bounds above is skipped with a printed line.
+// beyond the bounds above is skipped with a printed line, and `on_result` is not called.
 void run_applescript_async(const QString &script_string, std::optional<int> midi_value = std::nullopt,
-                           std::uint64_t mapping = 0);
+                           std::uint64_t mapping = 0, ScriptResultHandler on_result = {});
 // A run that waits for a place among the scripts in flight rather than being skipped:
 // the value workers, which run one script at a time each.
 ScriptResult run_applescript_in_turn(const QString &script_string, int midi_value);

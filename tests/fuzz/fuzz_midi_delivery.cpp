@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         TriggerDispatch dispatch;
         dispatch.mappings = fuzz_mappings();
         dispatch.mappings_changed();
-        dispatch.run_script_async = [&recorder](const QString &script, std::uint64_t) {
+        dispatch.run_script_async = [&recorder](const QString &script, std::uint64_t, const ScriptResultHandler &) {
             std::lock_guard<std::mutex> hold(recorder.mutex);
             ++recorder.runs[script];
         };
@@ -160,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::lock_guard<std::mutex> hold(recorder.mutex);
             recorder.last_value = value;
             ++recorder.value_runs;
+            return ScriptResult{true, QString()};
         };
         QObject::connect(&dispatch, &TriggerDispatch::midi_received, &dispatch,
                          [&recorder](int, int, int, const QString &, const QString &) {

@@ -70,8 +70,8 @@ void remove_broken_copies()
 void dispatch_over(const MappingList &mappings)
 {
     TriggerDispatch dispatch;
-    dispatch.run_script_async = [](const QString &, std::uint64_t) {};
-    dispatch.run_script_with_value = [](const QString &, int) {};
+    dispatch.run_script_async = [](const QString &, std::uint64_t, const ScriptResultHandler &) {};
+    dispatch.run_script_with_value = [](const QString &, int) { return ScriptResult{}; };
     dispatch.mappings = mappings;
     dispatch.mappings_changed();
     for (const Mapping &mapping : mappings) {

@@ -1,6 +1,7 @@
 #include "support/fake_midi_system.h"
 
 #include "support/fake_midi_input.h"
+#include "support/fake_midi_output.h"
 
 #include <stdexcept>
 
@@ -63,6 +64,35 @@ std::int32_t FakeMidiSystem::offline_property(Source source, std::int32_t *value
         return port.offline_status;
     *value = port.offline ? 1 : 0;
     return 0;
+}
+
+MidiOutputFactory FakeMidiSystem::output_factory()
+{
+    std::weak_ptr<FakeMidiSystem> weak = weak_from_this();
+    return [weak](RtMidi::Api) -> std::unique_ptr<MidiOutput> {
+        return std::make_unique<FakeMidiOutput>(
+            [weak] {
+                QStringList names;
+                if (const std::shared_ptr<FakeMidiSystem> system = weak.lock()) {
+                    Guard hold(system->_mutex);
+                    for (const Port &port : system->_ports)
+                        names.append(port.name);
+                }
+                return names;
+            },
+            [weak](const QString &light) {
+                if (const std::shared_ptr<FakeMidiSystem> system = weak.lock()) {
+                    Guard hold(system->_mutex);
+                    system->_lights.append(light);
+                }
+            });
+    };
+}
+
+QStringList FakeMidiSystem::lights() const
+{
+    Guard hold(_mutex);
+    return _lights;
 }
 
 MidiInputFactory FakeMidiSystem::input_factory()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/midi_input.h"
+#include "engine/midi_output.h"
 #include "platform/midi_service.h"
 
 #include <QList>
@@ -36,6 +37,9 @@ public:
     RtMidi::Api library_api() const override { return RtMidi::RTMIDI_DUMMY; }
 
     MidiInputFactory input_factory();
+    // Outputs that send to the listed ports, recorded in lights().
+    MidiOutputFactory output_factory();
+    QStringList lights() const;
 
     // What the system looks like.
     void set_present(bool present);
@@ -100,4 +104,5 @@ private:
     Client _next_client = 1;
     std::map<QString, int> _open_attempts;
     std::map<FakeMidiInput *, InputState> _inputs;
+    QStringList _lights;
 };

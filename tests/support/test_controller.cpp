@@ -15,13 +15,14 @@ std::unique_ptr<AppController> make_test_controller(const std::shared_ptr<FakeMi
         MidiEngineOptions options;
         options.service = system;
         options.input_factory = system->input_factory();
+        options.output_factory = system->output_factory();
         options.print = [](const QString &) {};
         options.retry_delay = 1ms;
         options.backoff_slice = 1ms;
         options.poll_interval = 10ms;
         return std::make_unique<MIDIEngine>(options);
     });
-    controller->run_script_async = [](const QString &, std::uint64_t) {};
+    controller->run_script_async = [](const QString &, std::uint64_t, const ScriptResultHandler &) {};
     // Saves are reported before the action returns, however slow the test machine's disk.
     controller->profile_writer->set_wait(30s);
     return controller;

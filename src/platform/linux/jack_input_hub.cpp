@@ -1,6 +1,8 @@
 #include "platform/linux/jack_input_hub.h"
 #include "platform/child_ties.h"
 
+#include "platform/linux/jack_feedback_output.h"
+
 #include <jack/midiport.h>
 
 #include <algorithm>
@@ -73,8 +75,10 @@ QStringList JackInputHub::source_names()
     const char **ports = jack_get_ports(_client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
     if (!ports)
         return names;
-    for (int i = 0; ports[i]; ++i)
-        names.append(QString::fromUtf8(ports[i]));
+    for (int i = 0; ports[i]; ++i) {
+        if (!JackFeedbackOutput::is_own_port(ports[i]))
+            names.append(QString::fromUtf8(ports[i]));
+    }
     jack_free(ports);
     return names;
 }

@@ -1,6 +1,8 @@
 #include "platform/linux/jack_midi_service.h"
 #include "platform/child_ties.h"
 
+#include "platform/linux/jack_feedback_output.h"
+
 #include <jack/midiport.h>
 
 #include <cstdlib>
@@ -77,8 +79,8 @@ std::uint64_t JackMidiService::number_of_sources()
     const char **ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
     if (!ports)
         return 0;
-    while (ports[_listed])
-        ++_listed;
+    for (int i = 0; ports[i]; ++i)
+        _listed += JackFeedbackOutput::is_own_port(ports[i]) ? 0 : 1;
     jack_free(ports);
     return _listed;
 }
