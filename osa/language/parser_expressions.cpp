@@ -283,6 +283,17 @@ Node Parser::parse_postfix(bool allow_of)
         close(outer);
         node = std::move(outer);
     }
+    // `(button "OK" of window 1 exists)`: `exists` may follow its object.
+    if (at_word("exists") && (at_line_end() || at_symbol(")", 1) || at_word("then", 1) || at_word("and", 1)
+                              || at_word("or", 1) || at_word("else", 1) || peek(1).kind == Token::Kind::Newline
+                              || peek(1).kind == Token::Kind::End)) {
+        Node exists = make(Node::Kind::Command, node.start);
+        take();
+        exists.text = "exists";
+        exists.children.push_back(std::move(node));
+        close(exists);
+        return exists;
+    }
     return node;
 }
 
