@@ -278,8 +278,14 @@ Value Evaluator::desktop_command(const Node &node, bool &handled)
     }
     if (name == "exists") {
         std::string process = process_name(node.children.front());
+        const Node &what = node.children.front();
+        if (process.empty() && what.kind == Node::Kind::Property && what.text == "current track"
+            && !current_target().empty())
+            return Value::boolean(actions_.player_state(current_target()) != "stopped");
         if (process.empty()) {
-            const Value v = evaluate(node.children.front());
+            const Value v = evaluate(what);
+            if (v.is_list())
+                return Value::boolean(!v.items().empty());
             const AppObject *object = v.app_object();
             if (!object || object->name.empty())
                 unsupported_term("exists " + node.children.front().raw);

@@ -264,6 +264,8 @@ void Evaluator::set_object_property(const AppObject &object, const std::string &
 
 Value Evaluator::app_extra_property(const std::string &app, const std::string &name)
 {
+    if (name == "running")
+        return Value::boolean(actions_.is_running(app));
     if (name == "frontmost")
         return Value::boolean(actions_.is_frontmost(app));
     if (name == "shuffling" || name == "shuffle enabled")

@@ -99,6 +99,7 @@ private:
     Node parse_plain_unary();
     Node parse_postfix(bool allow_of);
     Node parse_primary(bool allow_of);
+    Node parse_primary_inner(bool allow_of);
     [[gnu::noinline]] Node parse_word(bool allow_of);
     [[gnu::noinline]] Node parse_braces();
     [[gnu::noinline]] Node parse_parenthesized();
@@ -134,6 +135,7 @@ private:
     int depth_ = 0;
     int handler_depth_ = 0;
     int app_tell_depth_ = 0;  // inside `tell application`: unknown terms belong to its dictionary
+    bool index_depth_ = false;  // reading an element's index: a trailing `exists` belongs to the element
     int script_base_depth_ = 0;  // the depth of the script object being read: its handlers go one deeper
     std::set<std::string> labeled_handlers_;
     std::set<std::string> variable_names_;  // every name the script sets or declares, found before parsing

@@ -284,7 +284,7 @@ Node Parser::parse_postfix(bool allow_of)
         node = std::move(outer);
     }
     // `(button "OK" of window 1 exists)`: `exists` may follow its object.
-    if (at_word("exists") && (at_line_end() || at_symbol(")", 1) || at_word("then", 1) || at_word("and", 1)
+    if (!index_depth_ && at_word("exists") && (at_line_end() || at_symbol(")", 1) || at_word("then", 1) || at_word("and", 1)
                               || at_word("or", 1) || at_word("else", 1) || peek(1).kind == Token::Kind::Newline
                               || peek(1).kind == Token::Kind::End)) {
         Node exists = make(Node::Kind::Command, node.start);
@@ -298,6 +298,22 @@ Node Parser::parse_postfix(bool allow_of)
 }
 
 Node Parser::parse_primary(bool allow_of)
+{
+    // Inside parentheses an element's index is a whole expression again.
+    if (at_symbol("(")) {
+        const bool saved = index_depth_;
+        index_depth_ = false;
+        struct Restore {
+            bool &flag;
+            bool value;
+            ~Restore() { flag = value; }
+        } restore{index_depth_, saved};
+        return parse_primary_inner(allow_of);
+    }
+    return parse_primary_inner(allow_of);
+}
+
+Node Parser::parse_primary_inner(bool allow_of)
 {
     const Token &t = peek();
     const std::size_t start = t.start;

@@ -119,7 +119,12 @@ Node Parser::parse_index()
         leave();
         return apply_sign(std::move(sign), std::move(operand));
     }
-    return parse_postfix(false);
+    // `process "Finder" exists`: the `exists` is about the element, not its name.
+    const bool saved = index_depth_;
+    index_depth_ = true;
+    Node index = parse_postfix(false);
+    index_depth_ = saved;
+    return index;
 }
 
 Node Parser::parse_element(bool allow_of)

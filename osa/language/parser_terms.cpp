@@ -91,6 +91,9 @@ bool Parser::at_term_word(std::size_t ahead, bool first) const
     // `menu item`, `menu bar item`: the element words close a longer class name.
     if (!first && (t.text == "item" || t.text == "items"))
         return true;
+    // Music's `song repeat`: a reserved word closing a class's property name.
+    if (!first && t.text == "repeat" && peek(ahead - 1).kind == Token::Kind::Word && peek(ahead - 1).text == "song")
+        return true;
     return is_name_at(ahead) && !at_symbol("(", ahead + 1) && !at_symbol(":", ahead + 1);
 }
 
@@ -112,7 +115,7 @@ bool Parser::at_app_term() const
         return true;
     const std::size_t words = term_words();
     // One word is a term only when an element's key follows it: `process appName`.
-    return words >= 2 || (words == 1 && at_known_variable(1));
+    return words >= 2 || (words == 1 && (at_known_variable(1) || at_word("whose", 1) || at_word("where", 1)));
 }
 
 std::string Parser::take_class_words()
@@ -155,7 +158,9 @@ Node Parser::parse_app_term(bool allow_of)
         return property;
     }
     Node node = make(Node::Kind::Element, start);
-    node.text = plural && !keyed ? name.substr(0, name.size() - 1) : name;
+    node.text = name;
+    if (plural && !keyed)
+        node.text = name.substr(0, name.size() - (ends_with("sses") ? 2 : 1));  // processes, windows
     node.raw = raw;
     std::string selector = "every";
     if (keyed) {
