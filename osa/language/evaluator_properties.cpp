@@ -99,6 +99,18 @@ Value Evaluator::evaluate_property(const Node &node)
     }
     if (container.kind == Node::Kind::Property && container.text == "current track")
         return track_property(container, name);
+    // `output volume of (get volume settings)` reads the output only, not the microphone too.
+    const Node *settings = &container;
+    while (settings->kind == Node::Kind::Command && settings->text == "get" && !settings->children.empty())
+        settings = &settings->children.front();
+    if (settings->kind == Node::Kind::Command && settings->text == "volume settings") {
+        if (name == "output volume" || name == "output muted") {
+            const auto output = actions_.volume_settings();
+            return name == "output volume" ? Value::integer(output.first) : Value::boolean(output.second);
+        }
+        if (name == "input volume")
+            return Value::integer(actions_.input_volume());
+    }
     if (in_system_events()) {
         Value v = process_property(container, name);
         if (!v.is_nothing())
