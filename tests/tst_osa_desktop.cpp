@@ -137,6 +137,35 @@ private slots:
         QCOMPARE(read_lines(tools_.filePath("log")), QStringList{logged});
     }
 
+    void microphone_through_wpctl_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("logged");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("read") << "input volume of (get volume settings)"
+                              << QStringList{"get-volume @DEFAULT_AUDIO_SOURCE@"} << "42\n";
+        QTest::newRow("silence") << "set volume input volume 0" << QStringList{"set-mute @DEFAULT_AUDIO_SOURCE@ 1"}
+                                 << "";
+        QTest::newRow("level") << "set volume input volume 75"
+                               << QStringList{"set-volume @DEFAULT_AUDIO_SOURCE@ 0.75",
+                                              "set-mute @DEFAULT_AUDIO_SOURCE@ 0"}
+                               << "";
+    }
+
+    void microphone_through_wpctl()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, logged);
+        QFETCH(QString, printed);
+        write_tool(tools_.filePath("wpctl"),
+                   "echo \"$*\" >> \"$TOOL_LOG\"\n[ \"$1\" = get-volume ] && echo 'Volume: 0.42'\nexit 0\n");
+        Run r;
+        run(script, r);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, printed);
+        QCOMPARE(read_lines(tools_.filePath("log")), logged);
+    }
+
     void volume_falls_back_to_pactl()
     {
         write_tool(tools_.filePath("wpctl"), "echo 'Could not connect to PipeWire' >&2\nexit 1\n");

@@ -203,6 +203,38 @@ private slots:
             << "tell application \"Spotify\" to get sound volume\ntell application \"Spotify\" to set sound volume to 45\n";
         QTest::newRow("activate by reference") << "activate application \"Safari\""
                                                << "tell application \"Safari\" to activate\n";
+        // What published Mac scripts do most, beyond keys and volume.
+        add_same_line("set volume input volume 0");
+        add_same_line("tell application \"Spotify\" to play track \"spotify:track:4uLU6hMCjMI75M1A2tKUQC\"");
+        add_same_line("tell application \"Terminal\" to do script \"htop\"");
+        add_same_line("tell application \"System Events\" to start current screen saver");
+        QTest::newRow("raise a process")
+            << "tell application \"System Events\" to set frontmost of process \"Slack\" to true"
+            << "tell application \"System Events\" to set frontmost of process \"Slack\" to true\ntrue\n";
+        QTest::newRow("window bounds") << "tell application \"Firefox\" to set bounds of window 1 to {0, 0, 960, 1080}"
+                                       << "tell application \"Firefox\" to set bounds of window 1 to {0, 0, 960, 1080}\n"
+                                          "0, 0, 960, 1080\n";
+        add_same_line("tell application \"Finder\" to reveal POSIX file \"/tmp\"");
+        QTest::newRow("microphone toggle")
+            << "if input volume of (get volume settings) > 0 then\nset volume input volume 0\nend if"
+            << "set volume input volume 0\n";
+        QTest::newRow("dark mode toggle")
+            << "tell application \"System Events\"\ntell appearance preferences\nset dark mode to not dark mode\n"
+               "end tell\nend tell"
+            << "tell application \"System Events\" to get dark mode of appearance preferences\n"
+               "tell application \"System Events\" to set dark mode of appearance preferences to true\ntrue\n";
+        QTest::newRow("frontmost process name")
+            << "tell application \"System Events\" to set n to name of first application process whose frontmost is true"
+            << "tell application \"System Events\" to get name of first process whose frontmost is true\n\n";
+        QTest::newRow("position of a process window")
+            << "tell application \"System Events\" to set position of window 1 of process \"Terminal\" to {100, 50}"
+            << "tell application \"Terminal\" to get bounds of window 1\n"
+               "tell application \"Terminal\" to set bounds of window 1 to {100, 50, 1060, 590}\n100, 50\n";
+        QTest::newRow("shuffle toggle")
+            << "tell application \"Spotify\" to set shuffling to not shuffling"
+            << "tell application \"Spotify\" to get shuffling\ntell application \"Spotify\" to set shuffling to true\ntrue\n";
+        QTest::newRow("song repeat") << "tell application \"Music\" to set song repeat to one"
+                                     << "tell application \"Music\" to set repeating to one\none\n";
     }
 
     void actions()

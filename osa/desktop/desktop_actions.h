@@ -53,7 +53,29 @@ public:
     void set_player_position(const std::string &app, double seconds) override;
     std::string path_to(const std::string &folder) override;
 
+    // desktop_actions_objects.cpp: microphone, windows, appearance, players' options, files
+    int input_volume() override;
+    void set_input_volume(int percent) override;
+    std::string frontmost_process() override;
+    void hide_process(const std::string &process) override;
+    std::vector<int> window_bounds(const std::string &app, int index) override;
+    void set_window_bounds(const std::string &app, int index, const std::vector<int> &bounds) override;
+    std::vector<int> screen_bounds() override;
+    bool dark_mode() override;
+    void set_dark_mode(bool dark) override;
+    void start_screen_saver() override;
+    void play_uri(const std::string &app, const std::string &uri) override;
+    bool shuffling(const std::string &app) override;
+    void set_shuffling(const std::string &app, bool on) override;
+    std::string repeating(const std::string &app) override;
+    void set_repeating(const std::string &app, const std::string &mode) override;
+    void run_in_terminal(const std::string &app, const std::string &command) override;
+    void reveal(const std::string &path) override;
+    void open_file(const std::string &path) override;
+
 private:
+    // The bus name of the application's media player; ActionError -600 when it has none.
+    std::string player_service(const std::string &app);
     DBusSession &bus();
     KeySender &keyboard();
     WindowControl &windows();

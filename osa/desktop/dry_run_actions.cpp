@@ -1,5 +1,6 @@
 #include "dry_run_actions.h"
 
+#include "value.h"
 #include "xdg_folders.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 namespace {
 
 // A text literal as a script would write it.
-std::string quoted(const std::string &text)
+std::string quote_text(const std::string &text)
 {
     std::string out = "\"";
     for (char c : text) {
@@ -23,6 +24,8 @@ std::string quoted(const std::string &text)
     }
     return out + "\"";
 }
+
+std::string quoted(const std::string &text) { return quote_text(text); }
 
 std::string quoted_list(const std::vector<std::string> &items)
 {
@@ -85,7 +88,11 @@ std::string DryRunActions::shell(const std::string &command)
 
 void DryRunActions::open_location(const std::string &url) { out_ << "open location " << quoted(url) << '\n'; }
 
-void DryRunActions::activate(const std::string &app) { tell(app, "activate"); }
+void DryRunActions::activate(const std::string &app)
+{
+    started_.insert(fold_case(app));
+    tell(app, "activate");
+}
 
 void DryRunActions::quit(const std::string &app) { tell(app, "quit"); }
 
@@ -200,12 +207,16 @@ std::string DryRunActions::clipboard()
 
 void DryRunActions::set_clipboard(const std::string &text) { out_ << "set the clipboard to " << quoted(text) << '\n'; }
 
-void DryRunActions::launch(const std::string &app) { tell(app, "launch"); }
+void DryRunActions::launch(const std::string &app)
+{
+    started_.insert(fold_case(app));
+    tell(app, "launch");
+}
 
 bool DryRunActions::is_running(const std::string &app)
 {
     out_ << "application " << quoted(app) << " is running\n";
-    return false;
+    return started_.count(fold_case(app)) > 0;
 }
 
 std::string DryRunActions::player_state(const std::string &app)
@@ -255,3 +266,5 @@ void DryRunActions::set_frontmost(const std::string &process)
 }
 
 std::string DryRunActions::path_to(const std::string &folder) { return XdgFolders::path_to(folder); }
+
+std::string DryRunActions::quoted(const std::string &text) { return quote_text(text); }

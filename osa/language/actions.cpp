@@ -55,3 +55,39 @@ std::string Actions::system_attribute(const std::string &name)
 }
 
 std::string Actions::path_to(const std::string &folder) { unsupported("path to " + folder); }
+
+int Actions::input_volume() { unsupported("input volume"); }
+
+void Actions::set_input_volume(int) { unsupported("set volume input volume"); }
+
+std::string Actions::frontmost_process() { unsupported("the frontmost process"); }
+
+void Actions::hide_process(const std::string &) { unsupported("set visible of process"); }
+
+std::vector<int> Actions::window_bounds(const std::string &, int) { unsupported("bounds of window"); }
+
+void Actions::set_window_bounds(const std::string &, int, const std::vector<int> &) { unsupported("set bounds of window"); }
+
+std::vector<int> Actions::screen_bounds() { unsupported("bounds of the desktop"); }
+
+bool Actions::dark_mode() { unsupported("dark mode"); }
+
+void Actions::set_dark_mode(bool) { unsupported("set dark mode"); }
+
+void Actions::start_screen_saver() { unsupported("start current screen saver"); }
+
+void Actions::play_uri(const std::string &, const std::string &) { unsupported("play track"); }
+
+bool Actions::shuffling(const std::string &) { unsupported("shuffling"); }
+
+void Actions::set_shuffling(const std::string &, bool) { unsupported("set shuffling"); }
+
+std::string Actions::repeating(const std::string &) { unsupported("repeating"); }
+
+void Actions::set_repeating(const std::string &, const std::string &) { unsupported("set repeating"); }
+
+void Actions::run_in_terminal(const std::string &, const std::string &) { unsupported("do script"); }
+
+void Actions::reveal(const std::string &) { unsupported("reveal"); }
+
+void Actions::open_file(const std::string &) { unsupported("open"); }

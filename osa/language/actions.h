@@ -33,6 +33,8 @@ struct TrackInfo {
     std::string artist;
     std::string album;
     double duration = 0;
+    std::string id;     // the player's own name for the track, e.g. "spotify:track:…"; may be ""
+    std::string url;    // where the track is, e.g. "https://open.spotify.com/track/…"; may be ""
 };
 
 // Everything a script can do to the desktop. The evaluator only talks to this, so a dry run
@@ -95,6 +97,34 @@ public:
     // Seconds into the current track.
     virtual double player_position(const std::string &app);
     virtual void set_player_position(const std::string &app, double seconds);
+    // The default microphone's volume in percent; setting 0 silences it.
+    virtual int input_volume();
+    virtual void set_input_volume(int percent);
+    // The process of the application in front, "" when none is known.
+    virtual std::string frontmost_process();
+    // Hides the process's windows (`set visible of process "X" to false`).
+    virtual void hide_process(const std::string &process);
+    // A window of an application, 1 being its front one: {left, top, right, bottom} in pixels.
+    virtual std::vector<int> window_bounds(const std::string &app, int index);
+    virtual void set_window_bounds(const std::string &app, int index, const std::vector<int> &bounds);
+    // The whole screen: {0, 0, width, height}.
+    virtual std::vector<int> screen_bounds();
+    // The desktop's dark style.
+    virtual bool dark_mode();
+    virtual void set_dark_mode(bool dark);
+    virtual void start_screen_saver();
+    // A player plays what the address names (`play track "spotify:playlist:…"`).
+    virtual void play_uri(const std::string &app, const std::string &uri);
+    virtual bool shuffling(const std::string &app);
+    virtual void set_shuffling(const std::string &app, bool on);
+    // "off", "one" (the track) or "all" (the list)
+    virtual std::string repeating(const std::string &app);
+    virtual void set_repeating(const std::string &app, const std::string &mode);
+    // Terminal's `do script`: runs a shell command in a new terminal window.
+    virtual void run_in_terminal(const std::string &app, const std::string &command);
+    // Finder: shows the file in the file manager; opens the file or folder in its application.
+    virtual void reveal(const std::string &path);
+    virtual void open_file(const std::string &path);
     // The environment variable, or "" when unset.
     virtual std::string system_attribute(const std::string &name);
     // folder: "home folder", "desktop", "documents folder", "downloads folder", "music folder",

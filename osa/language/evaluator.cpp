@@ -319,7 +319,7 @@ Evaluator::Flow Evaluator::execute_tell(const Node &statement)
     } else {
         target = evaluate(target_node);
         if (target.type() != Value::Type::Application && !target.is_list() && !target.is_record()
-            && !target.script_object())
+            && !target.script_object() && !target.app_object())
             throw ActionError("Can’t make " + target.source() + " into type application.", -1700);
     }
     targets_.push_back(target);
@@ -420,8 +420,21 @@ Value Evaluator::lookup(const Node &variable)
             return *field;
     if (!targets_.empty() && targets_.back().script_object())
         return property_of(variable.text, targets_.back(), variable);
-    if (!current_target().empty())
+    if (!current_target().empty()) {
+        // The application's own words: its constants (`off`, `all`), objects and properties.
+        if (is_enumeration_word(variable.text))
+            return Value::constant(variable.text);
+        const Value told = implied_container();
+        const Value object = object_term(variable.text, told);
+        if (!object.is_nothing())
+            return object;
+        if (const AppObject *o = told.app_object())
+            return object_property(*o, variable.text);
+        const Value extra = app_extra_property(current_target(), variable.text);
+        if (!extra.is_nothing())
+            return extra;
         unsupported_term(variable.raw);
+    }
     throw ActionError("The variable " + variable.raw + " is not defined.", -2753);
 }
 
@@ -500,6 +513,8 @@ void Evaluator::assign_to(const Node &target, const Value &value)
 {
     switch (target.kind) {
     case Node::Kind::Variable:
+        if (!current_target().empty() && assign_in_target(target.text, value))
+            return;
         set_variable(target.text, value);
         return;
     case Node::Kind::List: {

@@ -2,6 +2,7 @@
 
 #include "action_error.h"
 #include "actions.h"
+#include "app_object.h"
 #include "node.h"
 #include "script_error.h"
 #include "text_compare.h"
@@ -111,6 +112,19 @@ private:
     // The keys of `key down` / `key up`: "command down" … for modifiers, else one character each.
     std::vector<std::string> toggled_keys(const Node &keys);
     std::string current_target() const;
+
+    // evaluator_objects.cpp: processes, windows and the other objects of an application
+    Value implied_container() const;  // the told application or object, else nothing
+    Value object_element(const Node &node, const Value &container);  // nothing when not known here
+    Value object_term(const std::string &name, const Value &container);  // `desktop`, `front window` …
+    Value object_property(const AppObject &object, const std::string &name);
+    void set_object_property(const AppObject &object, const std::string &name, const Value &value);
+    Value app_extra_property(const std::string &app, const std::string &name);  // nothing when not known
+    bool set_app_property(const std::string &app, const std::string &name, const Value &value);
+    bool assign_in_target(const std::string &name, const Value &value);
+    std::string posix_path_for(const Value &v) const;
+    Value object_command(const Node &node, bool &handled);
+    static bool is_enumeration_word(const std::string &word);
     [[noreturn]] void unsupported_term(const std::string &term) const;
 
     // Runs f, blaming `node` for a failing coercion or action inside it.

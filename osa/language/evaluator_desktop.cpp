@@ -52,9 +52,12 @@ std::vector<std::string> texts_of(const Value &v)
 
 std::string Evaluator::current_target() const
 {
-    if (targets_.empty() || targets_.back().type() != Value::Type::Application)
+    if (targets_.empty())
         return "";
-    return targets_.back().string_value();
+    const Value &target = targets_.back();
+    if (target.type() != Value::Type::Application && target.type() != Value::Type::Object)
+        return "";
+    return target.string_value();
 }
 
 void Evaluator::unsupported_term(const std::string &term) const
@@ -77,6 +80,9 @@ Value Evaluator::app_property(const std::string &app, const std::string &name)
         return Value::integer(actions_.sound_volume(app));
     if (name == "player position")
         return Value::real(actions_.player_position(app));
+    const Value extra = app_extra_property(app, name);
+    if (!extra.is_nothing())
+        return extra;
     throw ActionError("“" + name + "” of application \"" + app + "\" is not supported on this system.", -1708);
 }
 
@@ -91,7 +97,8 @@ Value Evaluator::track_property(const Node &track, const std::string &name)
     }
     if (app.empty())
         throw ActionError("Can’t get " + name + " of current track.", -1728);
-    if (name != "name" && name != "artist" && name != "album" && name != "duration")
+    if (name != "name" && name != "artist" && name != "album" && name != "duration" && name != "id"
+        && name != "spotify url" && name != "url")
         throw ActionError("“" + name + " of current track” of application \"" + app + "\" is not supported on this system.",
                           -1708);
     const TrackInfo info = actions_.current_track(app);
@@ -101,6 +108,10 @@ Value Evaluator::track_property(const Node &track, const std::string &name)
         return Value::text(info.artist);
     if (name == "album")
         return Value::text(info.album);
+    if (name == "id" || name == "spotify url")
+        return Value::text(info.id);
+    if (name == "url")
+        return Value::text(info.url);
     // Spotify counts a track's length in milliseconds; Music and the others in seconds.
     if (fold_case(app) == "spotify")
         return Value::integer(std::llround(info.duration * 1000));
@@ -221,6 +232,8 @@ Value Evaluator::desktop_command(const Node &node, bool &handled)
             const Value v = evaluate(parameter);
             if (parameter.label == "output volume")
                 actions_.set_output_volume(at(parameter, [&]() { return percent(v.to_number()); }));
+            else if (parameter.label == "input volume")
+                actions_.set_input_volume(at(parameter, [&]() { return percent(v.to_number()); }));
             else if (parameter.label == "output muted")
                 actions_.set_output_muted(at(parameter, [&]() { return v.to_boolean(); }));
             else if (parameter.label.empty())
@@ -232,8 +245,16 @@ Value Evaluator::desktop_command(const Node &node, bool &handled)
     }
     if (name == "volume settings") {
         const auto settings = actions_.volume_settings();
-        return Value::record({{"output volume", Value::integer(settings.first)},
-                              {"output muted", Value::boolean(settings.second)}});
+        Value::Fields fields{{"output volume", Value::integer(settings.first)}};
+        // A system without a microphone still has its output's settings.
+        try {
+            fields.emplace_back("input volume", Value::integer(actions_.input_volume()));
+        } catch (const ActionError &) {
+            fields.emplace_back("input volume", Value::missing());
+        }
+        fields.emplace_back("alert volume", Value::integer(100));
+        fields.emplace_back("output muted", Value::boolean(settings.second));
+        return Value::record(std::move(fields));
     }
     if (name == "system attribute") {
         if (!has_direct)
@@ -256,11 +277,26 @@ Value Evaluator::desktop_command(const Node &node, bool &handled)
         return Value();
     }
     if (name == "exists") {
-        const std::string process = process_name(node.children.front());
-        if (process.empty())
-            unsupported_term("exists " + node.children.front().raw);
+        std::string process = process_name(node.children.front());
+        const Node &what = node.children.front();
+        if (process.empty() && what.kind == Node::Kind::Property && what.text == "current track"
+            && !current_target().empty())
+            return Value::boolean(actions_.player_state(current_target()) != "stopped");
+        if (process.empty()) {
+            const Value v = evaluate(what);
+            if (v.is_list())
+                return Value::boolean(!v.items().empty());
+            const AppObject *object = v.app_object();
+            if (!object || object->name.empty())
+                unsupported_term("exists " + node.children.front().raw);
+            process = object->name;
+        }
         return Value::boolean(actions_.process_exists(process));
     }
+    bool object_handled = false;
+    const Value object_result = object_command(node, object_handled);
+    if (object_handled)
+        return object_result;
     if (name == "display dialog")
         return display_dialog(node);
     if (name == "display alert")

@@ -4,6 +4,7 @@
 #include "text_elements.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <random>
 
@@ -16,6 +17,8 @@ long long ordinal_index(const std::string &selector, long long count)
     for (long long i = 0; i < 10; ++i)
         if (selector == kOrdinals[i])
             return i + 1;
+    if (!selector.empty() && selector.front() >= '0' && selector.front() <= '9')
+        return std::strtoll(selector.c_str(), nullptr, 10);
     if (selector == "last" || selector == "back" || selector == "end")
         return -1;
     if (selector == "middle")
@@ -102,17 +105,26 @@ Value Evaluator::evaluate_element(const Node &node)
         return text;
     };
     if (!of) {
-        if (!current_target().empty())
+        if (!current_target().empty()) {
+            const Value object = object_element(node, implied_container());
+            if (!object.is_nothing())
+                return object;
             unsupported_term(describe());
+        }
         throw ActionError("Can’t get " + describe() + ".", -1728);
     }
     const Value container = evaluate(*of);
+    if (container.type() == Value::Type::Application || container.app_object()) {
+        const Value object = object_element(node, container);
+        if (!object.is_nothing())
+            return object;
+    }
     // As on a Mac, only an application's objects can be filtered with `whose`.
     if (node.find("whose") && (container.is_list() || container.is_text() || container.is_record()))
         throw ActionError("Can’t get " + describe() + " of " + container.source() + " whose ….", -1728);
-    if (container.type() == Value::Type::Application || node.find("whose")
+    if (container.type() == Value::Type::Application || container.app_object() || node.find("whose")
         || (container.type() == Value::Type::Constant && !container.is_constant("missing value")))
-        unsupported_term(describe() + " of " + (container.type() == Value::Type::Application ? container.source() : "it"));
+        unsupported_term(describe() + " of " + (container.type() == Value::Type::Application || container.app_object() ? container.source() : "it"));
     const Value::Items elements = elements_of(element_class, container);
     const long long count = static_cast<long long>(elements.size());
     const auto position = [&](long long index) {

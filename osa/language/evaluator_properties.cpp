@@ -64,8 +64,15 @@ Value Evaluator::evaluate_property(const Node &node)
     if (node.children.empty()) {
         if (name == "text item delimiters")
             return tids_;
-        if (!current_target().empty())
+        const Value told = implied_container();
+        if (!told.is_nothing()) {
+            const Value object = object_term(name, told);
+            if (!object.is_nothing())
+                return object;
+            if (const AppObject *o = told.app_object())
+                return object_property(*o, name);
             return app_property(current_target(), name);
+        }
         throw ActionError("The variable " + name + " is not defined.", -2753);
     }
     const Node &container = node.children.front();
@@ -92,12 +99,33 @@ Value Evaluator::evaluate_property(const Node &node)
     }
     if (container.kind == Node::Kind::Property && container.text == "current track")
         return track_property(container, name);
+    // `output volume of (get volume settings)` reads the output only, not the microphone too.
+    const Node *settings = &container;
+    while (settings->kind == Node::Kind::Command && settings->text == "get" && !settings->children.empty())
+        settings = &settings->children.front();
+    if (settings->kind == Node::Kind::Command && settings->text == "volume settings") {
+        if (name == "output volume" || name == "output muted") {
+            const auto output = actions_.volume_settings();
+            return name == "output volume" ? Value::integer(output.first) : Value::boolean(output.second);
+        }
+        if (name == "input volume")
+            return Value::integer(actions_.input_volume());
+    }
     if (in_system_events()) {
         Value v = process_property(container, name);
         if (!v.is_nothing())
             return v;
     }
     const Value of = evaluate(container);
+    // `name of every process whose …` when there is none: still a list, of no names.
+    if (of.is_list() && of.items().empty() && container.kind == Node::Kind::Element && !current_target().empty()
+        && container.names.front() == "every")
+        return of;
+    if (of.type() == Value::Type::Application || of.app_object()) {
+        const Value object = object_term(name, of);
+        if (!object.is_nothing())
+            return object;
+    }
     return property_of(name, of, node);
 }
 
@@ -105,6 +133,16 @@ Value Evaluator::property_of(const std::string &name, const Value &of, const Nod
 {
     if (of.type() == Value::Type::Application)
         return app_property(of.string_value(), name);
+    if (const AppObject *object = of.app_object())
+        return object_property(*object, name);
+    // `name of every process whose …`: the property of each object.
+    if (of.is_list() && !of.items().empty() && name != "class" && name != "length" && name != "count"
+        && std::all_of(of.items().begin(), of.items().end(), [](const Value &v) { return v.app_object() != nullptr; })) {
+        Value::Items values;
+        for (const Value &item : of.items())
+            values.push_back(object_property(*item.app_object(), name));
+        return Value::list(std::move(values));
+    }
     if (of.is_record()) {
         if (const Value *field = of.field(name))
             return *field;
@@ -192,6 +230,10 @@ void Evaluator::assign_property(const Node &target, const Value &value)
             return set_delimiters();
         if (name == "player position" && !current_target().empty())
             return actions_.set_player_position(current_target(), value.to_number());
+        if (const AppObject *object = implied_container().app_object())
+            return set_object_property(*object, name, value);
+        if (!current_target().empty() && set_app_property(current_target(), name, value))
+            return;
         if (!current_target().empty())
             unsupported_term("set " + name);
         throw ActionError("Can’t set " + name + " to " + value.source() + ".", -10006);
@@ -228,6 +270,10 @@ void Evaluator::assign_property(const Node &target, const Value &value)
     Value of = evaluate(container);
     if (of.type() == Value::Type::Application && name == "player position")
         return actions_.set_player_position(of.string_value(), value.to_number());
+    if (const AppObject *object = of.app_object())
+        return set_object_property(*object, name, value);
+    if (of.type() == Value::Type::Application && set_app_property(of.string_value(), name, value))
+        return;
     if (of.type() == Value::Type::Application)
         unsupported_term("set " + name + " of " + of.source());
     if (ScriptObject *object = of.script_object()) {

@@ -201,6 +201,18 @@ Token Lexer::read_chevron()
     return t;
 }
 
+bool Lexer::is_ordinal_suffix(const std::string &digits) const
+{
+    const char32_t a = ascii_lower(peek());
+    const char32_t b = ascii_lower(peek(1));
+    if (digits.empty() || is_word_char(peek(2)))
+        return false;
+    const int last = digits.back() - '0';
+    const bool teen = digits.size() > 1 && digits[digits.size() - 2] == '1';
+    const char *suffix = teen || last == 0 || last > 3 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd";
+    return a == static_cast<char32_t>(suffix[0]) && b == static_cast<char32_t>(suffix[1]);
+}
+
 Token Lexer::read_number()
 {
     Token t;
@@ -225,6 +237,15 @@ Token Lexer::read_number()
             digits += static_cast<char>(source_[pos_++]);
         while (is_digit(peek()))
             digits += static_cast<char>(source_[pos_++]);
+    }
+    if (!real && is_ordinal_suffix(digits)) {
+        // `1st`, `2nd`, `23rd`, `4th`: an ordinal word, as `first` is.
+        t.kind = Token::Kind::Word;
+        for (int i = 0; i < 2; ++i)
+            digits += static_cast<char>(ascii_lower(source_[pos_++]));
+        t.end = pos_;
+        t.raw = t.text = digits;
+        return t;
     }
     if (is_word_start(peek()))
         throw ScriptError(ScriptError::Kind::Syntax, t.start, pos_ + 1,

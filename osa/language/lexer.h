@@ -20,6 +20,8 @@ private:
     Token read_piped();
     Token read_chevron();
     Token read_number();
+    // The two letters after the digits make an ordinal (`1st`, `22nd`, `13th`) and end the word.
+    bool is_ordinal_suffix(const std::string &digits) const;
     Token read_string(char32_t close);
     Token read_symbol();
 

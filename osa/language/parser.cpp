@@ -47,7 +47,11 @@ std::string describe(const Token &token)
 
 } // namespace
 
-Parser::Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) { note_labeled_handlers(); }
+Parser::Parser(std::vector<Token> tokens) : tokens_(std::move(tokens))
+{
+    note_labeled_handlers();
+    note_variable_names();
+}
 
 Node Parser::parse(const std::string &source)
 {
@@ -160,9 +164,11 @@ void Parser::skip_the()
         take();
 }
 
-bool Parser::at_name() const
+bool Parser::at_name() const { return is_name_at(0); }
+
+bool Parser::is_name_at(std::size_t ahead) const
 {
-    const Token &t = peek();
+    const Token &t = peek(ahead);
     return t.kind == Token::Kind::Word && (t.piped || !is_reserved_word(t.text));
 }
 

@@ -47,6 +47,7 @@ private:
     void skip_the();
     std::string parse_variable_name(std::string *raw);
     bool at_name() const;
+    bool is_name_at(std::size_t ahead) const;
 
     // parser_statements.cpp
     Node parse_set();
@@ -98,12 +99,23 @@ private:
     Node parse_plain_unary();
     Node parse_postfix(bool allow_of);
     Node parse_primary(bool allow_of);
+    Node parse_primary_inner(bool allow_of);
     [[gnu::noinline]] Node parse_word(bool allow_of);
     [[gnu::noinline]] Node parse_braces();
     [[gnu::noinline]] Node parse_parenthesized();
     [[gnu::noinline]] Node parse_class_name();
     Node parse_raw_event();
     Node parse_is_running(Node application);
+
+    // parser_terms.cpp: an application's own words inside its `tell` block
+    void note_variable_names();
+    bool at_term_word(std::size_t ahead, bool first) const;
+    std::size_t term_words() const;
+    bool at_known_variable(std::size_t ahead) const;
+    bool at_app_term() const;
+    [[gnu::noinline]] Node parse_app_term(bool allow_of);
+    std::string take_class_words();
+    Node parse_if_condition();
 
     // parser_specifiers.cpp
     [[gnu::noinline]] bool at_element() const;
@@ -123,7 +135,9 @@ private:
     int depth_ = 0;
     int handler_depth_ = 0;
     int app_tell_depth_ = 0;  // inside `tell application`: unknown terms belong to its dictionary
+    bool index_depth_ = false;  // reading an element's index: a trailing `exists` belongs to the element
     int script_base_depth_ = 0;  // the depth of the script object being read: its handlers go one deeper
     std::set<std::string> labeled_handlers_;
+    std::set<std::string> variable_names_;  // every name the script sets or declares, found before parsing
     const char *stack_base_ = nullptr;
 };

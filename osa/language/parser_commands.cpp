@@ -40,6 +40,11 @@ const std::vector<CommandSpec> &commands()
         {"open location", Direct::Required, {"error reporting"}, {}},
         {"open for access", Direct::Required, {}, {"write permission"}},
         {"close access", Direct::Required, {}, {}},
+        {"start current screen saver", Direct::None, {}, {}},
+        {"play track", Direct::Required, {"in context"}, {}},
+        {"do script", Direct::Optional, {"in"}, {}},
+        {"reveal", Direct::Required, {}, {}},
+        {"open", Direct::Required, {"using"}, {}},
         {"next track", Direct::None, {}, {}},
         {"previous track", Direct::None, {}, {}},
         {"back track", Direct::None, {}, {}},
@@ -158,7 +163,7 @@ const CommandSpec *spec_at(const std::vector<Token> &tokens, std::size_t pos)
             return next.kind == Token::Kind::Word && next.text == "of" ? &spec : nullptr;
         if (name == "file" || name == "alias" || name == "folder")
             return next.kind == Token::Kind::String ? &spec : nullptr;
-        if (name == "date") {
+        if (name == "date" || name == "open" || name == "reveal" || name == "play track") {
             const bool operand = next.kind == Token::Kind::String || (next.kind == Token::Kind::Symbol && next.text == "(")
                 || (next.kind == Token::Kind::Word && next.text != "then" && next.text != "is" && next.text != "and"
                     && next.text != "or" && next.text != "else" && next.text != "of" && next.text != "string"

@@ -283,10 +283,37 @@ Node Parser::parse_postfix(bool allow_of)
         close(outer);
         node = std::move(outer);
     }
+    // `(button "OK" of window 1 exists)`: `exists` may follow its object.
+    if (!index_depth_ && at_word("exists") && (at_line_end() || at_symbol(")", 1) || at_word("then", 1) || at_word("and", 1)
+                              || at_word("or", 1) || at_word("else", 1) || peek(1).kind == Token::Kind::Newline
+                              || peek(1).kind == Token::Kind::End)) {
+        Node exists = make(Node::Kind::Command, node.start);
+        take();
+        exists.text = "exists";
+        exists.children.push_back(std::move(node));
+        close(exists);
+        return exists;
+    }
     return node;
 }
 
 Node Parser::parse_primary(bool allow_of)
+{
+    // Inside parentheses an element's index is a whole expression again.
+    if (at_symbol("(")) {
+        const bool saved = index_depth_;
+        index_depth_ = false;
+        struct Restore {
+            bool &flag;
+            bool value;
+            ~Restore() { flag = value; }
+        } restore{index_depth_, saved};
+        return parse_primary_inner(allow_of);
+    }
+    return parse_primary_inner(allow_of);
+}
+
+Node Parser::parse_primary_inner(bool allow_of)
 {
     const Token &t = peek();
     const std::size_t start = t.start;

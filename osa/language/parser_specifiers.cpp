@@ -45,7 +45,8 @@ bool is_ordinal(const std::string &w)
     for (const char *o : kOrdinals)
         if (w == o)
             return true;
-    return false;
+    // `23rd`: the lexer makes one word of the digits and their suffix.
+    return w.size() > 2 && w.front() >= '0' && w.front() <= '9';
 }
 
 } // namespace
@@ -118,7 +119,12 @@ Node Parser::parse_index()
         leave();
         return apply_sign(std::move(sign), std::move(operand));
     }
-    return parse_postfix(false);
+    // `process "Finder" exists`: the `exists` is about the element, not its name.
+    const bool saved = index_depth_;
+    index_depth_ = true;
+    Node index = parse_postfix(false);
+    index_depth_ = saved;
+    return index;
 }
 
 Node Parser::parse_element(bool allow_of)
@@ -165,7 +171,7 @@ Node Parser::parse_element(bool allow_of)
             }
         }
         if (!known) {
-            node.text = take().text;
+            node.text = take_class_words();
             // `processes` is plural; `process` and `class` are not.
             if (selector == "index" && node.text.size() > 1 && node.text.back() == 's'
                 && node.text[node.text.size() - 2] != 's')

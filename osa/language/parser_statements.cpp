@@ -103,7 +103,7 @@ Node Parser::parse_copy()
 Node Parser::parse_if()
 {
     Node node = make(Node::Kind::If, take().start);
-    node.children.push_back(parse_expression());
+    node.children.push_back(parse_if_condition());
     const bool has_then = at_word("then");
     if (has_then)
         take();
@@ -122,7 +122,7 @@ Node Parser::parse_if()
         take();
         if (at_word("if")) {
             take();
-            node.children.push_back(parse_expression());
+            node.children.push_back(parse_if_condition());
             if (at_word("then"))
                 take();
             if (!at_line_end())

@@ -64,6 +64,8 @@ Node Parser::parse_word(bool allow_of)
         close(node);
         return node;
     }
+    if (at_app_term() && at_word("application"))
+        return parse_app_term(allow_of);
     if (at_word("application") || at_word("app")) {
         take();
         Node node = make(Node::Kind::Application, start);
@@ -139,6 +141,8 @@ Node Parser::parse_word(bool allow_of)
         return parse_command();
     if (at_element())
         return parse_element(allow_of);
+    if (at_app_term())
+        return parse_app_term(allow_of);
     // A word followed by `of` names a property: `name of r`, `length of s`, `class of x`.
     if (allow_of && (at_word("of", 1) || (at_word("in", 1) && at_word("number"))) && peek().kind == Token::Kind::Word
         && (at_name() || at_word("text") || at_word("contents") || at_word("item") || at_word("count")

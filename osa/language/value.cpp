@@ -1,6 +1,7 @@
 #include "value.h"
 
 #include "action_error.h"
+#include "app_object.h"
 #include "date_text.h"
 #include "script_object.h"
 
@@ -136,6 +137,15 @@ Value Value::script(std::shared_ptr<ScriptObject> object)
     return v;
 }
 
+Value Value::object(std::shared_ptr<const AppObject> object)
+{
+    Value v;
+    v.type_ = Type::Object;
+    v.text_ = object->app;
+    v.object_ = std::move(object);
+    return v;
+}
+
 const Value::Items &Value::items() const { return list_ ? *list_ : kNoItems; }
 
 const Value::Fields &Value::fields() const { return record_ ? *record_ : kNoFields; }
@@ -233,6 +243,7 @@ std::string Value::class_name() const
     case Type::Date: return "date";
     case Type::File: return "alias";
     case Type::Script: return "script";
+    case Type::Object: return object_->kind;
     case Type::Constant:
         break;
     }
@@ -268,6 +279,8 @@ bool Value::equals(const Value &other, bool consider_case) const
         return text_ == other.text_;
     case Type::Script:
         return script_ == other.script_;
+    case Type::Object:
+        return source() == other.source();
     case Type::List: {
         const Items &a = items();
         const Items &b = other.items();

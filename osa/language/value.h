@@ -6,13 +6,14 @@
 #include <vector>
 
 struct ScriptObject;
+struct AppObject;
 
 // A script value. Integers stay integers until an operation leaves their range, as in AppleScript.
 // Lists and records are shared between the variables that were set to them, as in AppleScript:
 // `set b to a` shares, `copy a to b` duplicates, and changing an item shows through every name.
 class Value {
 public:
-    enum class Type { Nothing, Boolean, Integer, Real, Text, List, Record, Constant, Application, Date, File, Script };
+    enum class Type { Nothing, Boolean, Integer, Real, Text, List, Record, Constant, Application, Date, File, Script, Object };
 
     using Items = std::vector<Value>;
     using Fields = std::vector<std::pair<std::string, Value>>;
@@ -30,6 +31,8 @@ public:
     static Value date(double seconds);   // seconds since the epoch, local time
     static Value file(std::string posix_path);
     static Value script(std::shared_ptr<ScriptObject> object);
+    // An application's object, such as a process of System Events.
+    static Value object(std::shared_ptr<const AppObject> object);
     static Value missing() { return constant("missing value"); }
 
     Type type() const { return type_; }
@@ -43,6 +46,8 @@ public:
     const std::string &string_value() const { return text_; }
     // A script object is shared like a list: every name for it sees its properties change.
     ScriptObject *script_object() const { return script_.get(); }
+    const AppObject *app_object() const { return object_.get(); }
+    const std::shared_ptr<const AppObject> &app_object_shared() const { return object_; }
     const Items &items() const;
     const Fields &fields() const;
     // The shared storage itself, for the commands that change a list or record in place.
@@ -92,6 +97,7 @@ private:
     std::shared_ptr<Items> list_;
     std::shared_ptr<Fields> record_;
     std::shared_ptr<ScriptObject> script_;
+    std::shared_ptr<const AppObject> object_;
 };
 
 // Real numbers as AppleScript writes them: 12 significant digits, E notation outside 0.001 to 10000.

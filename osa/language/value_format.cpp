@@ -1,5 +1,6 @@
 #include "value.h"
 
+#include "app_object.h"
 #include "date_text.h"
 #include "script_object.h"
 
@@ -100,6 +101,7 @@ std::string Value::to_text() const
     case Type::Record:
     case Type::Application:
     case Type::Script:
+    case Type::Object:
         break;
     }
     fail_coercion("text");
@@ -155,6 +157,8 @@ std::string Value::source() const
         return "date " + quote(full_date_text(number_));
     case Type::File:
         return "alias " + quote(text_);
+    case Type::Object:
+        return object_->specifier() + " of application " + quote(text_);
     case Type::Script:
         return script_ && !script_->name.empty() ? "«script " + script_->name + "»" : "«script»";
     case Type::Boolean:

@@ -104,6 +104,19 @@ TrackInfo MediaPlayer::track()
     info.name = metadata["xesam:title"];
     info.artist = metadata["xesam:artist"];
     info.album = metadata["xesam:album"];
+    info.url = metadata["xesam:url"];
+    // Spotify names a track "spotify:track:ID"; over MPRIS it gives /com/spotify/track/ID and
+    // https://open.spotify.com/track/ID.
+    const std::string web = "https://open.spotify.com/";
+    if (info.url.compare(0, web.size(), web) == 0) {
+        info.id = "spotify:" + info.url.substr(web.size());
+        for (char &c : info.id)
+            if (c == '/')
+                c = ':';
+        info.id = info.id.substr(0, info.id.find('?'));
+    } else {
+        info.id = metadata["mpris:trackid"];
+    }
     const std::string length = metadata["mpris:length"];
     info.duration = length.empty() ? 0 : std::strtod(length.c_str(), nullptr) / kMicroseconds;
     return info;

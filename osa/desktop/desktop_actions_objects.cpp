@@ -1,0 +1,71 @@
+#include "desktop_actions.h"
+
+#include "action_error.h"
+#include "audio/microphone.h"
+#include "desktop_appearance.h"
+#include "desktop_files.h"
+#include "players/media_player.h"
+#include "players/player_options.h"
+#include "x11/window_tool.h"
+
+int DesktopActions::input_volume() { return Microphone::volume(); }
+
+void DesktopActions::set_input_volume(int percent) { Microphone::set_volume(percent); }
+
+std::string DesktopActions::frontmost_process() { return WindowTool::active_process(); }
+
+void DesktopActions::hide_process(const std::string &process) { WindowTool::hide(process); }
+
+std::vector<int> DesktopActions::window_bounds(const std::string &app, int index)
+{
+    return WindowTool::bounds(app, index);
+}
+
+void DesktopActions::set_window_bounds(const std::string &app, int index, const std::vector<int> &bounds)
+{
+    WindowTool::set_bounds(app, index, bounds);
+}
+
+std::vector<int> DesktopActions::screen_bounds() { return WindowTool::screen(); }
+
+bool DesktopActions::dark_mode() { return DesktopAppearance::dark_mode(); }
+
+void DesktopActions::set_dark_mode(bool dark) { DesktopAppearance::set_dark_mode(dark); }
+
+void DesktopActions::start_screen_saver() { DesktopAppearance::start_screen_saver(); }
+
+std::string DesktopActions::player_service(const std::string &app)
+{
+    std::string service;
+    if (!MediaPlayer::running(bus(), app, &service))
+        throw ActionError(app + " got an error: Application isn't running.", -600);
+    return service;
+}
+
+void DesktopActions::play_uri(const std::string &app, const std::string &uri)
+{
+    PlayerOptions(player_service(app)).open_uri(uri);
+}
+
+bool DesktopActions::shuffling(const std::string &app) { return PlayerOptions(player_service(app)).shuffle(); }
+
+void DesktopActions::set_shuffling(const std::string &app, bool on)
+{
+    PlayerOptions(player_service(app)).set_shuffle(on);
+}
+
+std::string DesktopActions::repeating(const std::string &app) { return PlayerOptions(player_service(app)).repeat(); }
+
+void DesktopActions::set_repeating(const std::string &app, const std::string &mode)
+{
+    PlayerOptions(player_service(app)).set_repeat(mode);
+}
+
+void DesktopActions::run_in_terminal(const std::string &, const std::string &command)
+{
+    DesktopFiles::run_in_terminal(command);
+}
+
+void DesktopActions::reveal(const std::string &path) { DesktopFiles::reveal(path); }
+
+void DesktopActions::open_file(const std::string &path) { DesktopFiles::open(path); }

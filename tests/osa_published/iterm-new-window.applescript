@@ -1,0 +1,11 @@
+-- application: iTerm
+-- construct: create window with default profile, then write text in its session
+-- gap: iTerm windows and sessions have no counterpart yet
+-- outcome: runs
+-- prints: tell application "iTerm" to write text "top"
+tell application "iTerm"
+	set w to (create window with default profile)
+	tell current session of w
+		write text "top"
+	end tell
+end tell

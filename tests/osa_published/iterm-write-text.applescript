@@ -1,0 +1,11 @@
+-- application: iTerm
+-- construct: write text to the current session of the current window
+-- gap: iTerm windows and sessions have no counterpart yet
+-- outcome: runs
+-- prints: tell application "iTerm" to write text "git status"
+tell application "iTerm"
+	activate
+	tell current session of current window
+		write text "git status"
+	end tell
+end tell

@@ -1,0 +1,9 @@
+-- application: language
+-- construct: on error the msg number the n
+-- gap: `on error the msg` is not read yet
+-- outcome: runs
+try
+	error "stop here" number 501
+on error the msg number the n
+	return msg & " " & n
+end try

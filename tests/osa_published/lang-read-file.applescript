@@ -1,0 +1,9 @@
+-- application: language
+-- construct: read file and alias of a path held in a variable
+-- gap: `alias f` of a file value is not read yet
+-- outcome: runs
+set p to "/etc/hostname"
+set f to POSIX file p
+set contents1 to read f
+set a to alias f
+return (count of paragraphs of contents1) > 0

@@ -1,0 +1,10 @@
+-- application: language
+-- construct: a handler inside using terms from
+-- gap: a handler inside `using terms from` is not read yet
+-- outcome: runs
+using terms from application "Music"
+	on nowPlaying()
+		tell application "Music" to return player state
+	end nowPlaying
+end using terms from
+nowPlaying()
