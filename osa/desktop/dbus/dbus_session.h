@@ -7,6 +7,7 @@
 
 struct DBusConnection;
 struct DBusMessage;
+struct DBusMessageIter;
 
 // A private connection to the session bus through libdbus, loaded only when a script first
 // needs the bus, so scripts without D-Bus actions never pay for it.
@@ -56,7 +57,7 @@ private:
     DBusMessage *send(DBusMessage *message, const std::string &what);
     void release(DBusMessage *message);
     // The value under a read iterator as text (see get_text_map).
-    std::string basic_text(void *iter) const;
+    std::string basic_text(DBusMessageIter *it) const;
 
     const Library *lib_ = nullptr;
     DBusConnection *connection_ = nullptr;
