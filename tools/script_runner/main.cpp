@@ -7,6 +7,7 @@
 #include "dry_run_actions.h"
 #include "osa_commands.h"
 #include "utils/warm_runner_protocol.h"
+#include "warm_services.h"
 
 #include <cerrno>
 #include <csignal>
@@ -185,8 +186,10 @@ std::string &own_path()
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != runner)
         ::_exit(0);
-    // Its own copies of the pages a script touches are made now, not when it runs.
+    // Its own copies of the pages a script touches are made now, not when it runs, and so
+    // are the connections its actions need: an action then only sends.
     warm_up();
+    WarmServices::open();
     sigset_t original_mask;
     ::sigprocmask(SIG_SETMASK, nullptr, &original_mask);
     char go = 0;

@@ -12,6 +12,9 @@ public:
     virtual void set_muted(bool muted) = 0;
     // (volume in percent, muted)
     virtual std::pair<int, bool> settings() = 0;
+    // Connects now to the sound server (a warm spare does this while it waits); false when
+    // there is nothing to connect to ahead, and the first change connects as usual.
+    virtual bool prepare() { return false; }
 
     // The control for this session.
     static std::unique_ptr<VolumeControl> for_session();

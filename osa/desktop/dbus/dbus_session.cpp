@@ -103,18 +103,40 @@ struct DBusSession::Library {
 
 DBusSession::DBusSession() = default;
 
-DBusSession::~DBusSession()
+DBusSession::~DBusSession() { drop(); }
+
+void DBusSession::drop()
 {
-    if (connection_) {
-        lib_->connection_close(connection_);
-        lib_->connection_unref(connection_);
+    if (!connection_)
+        return;
+    lib_->connection_close(connection_);
+    lib_->connection_unref(connection_);
+    connection_ = nullptr;
+}
+
+bool DBusSession::open()
+{
+    try {
+        connect();
+        return true;
+    } catch (const ActionError &) {
+        return false;
     }
+}
+
+bool DBusSession::alive()
+{
+    // Reading without waiting is what makes libdbus notice that the bus hung up.
+    lib_->read_write(connection_, 0);
+    return lib_->is_connected(connection_) != 0;
 }
 
 void DBusSession::connect()
 {
-    if (connection_)
+    // A connection opened long before (by a warm spare) may have lost its bus since.
+    if (connection_ && alive())
         return;
+    drop();
     // The address is read here on every connection (libdbus would cache it), and without one
     // only the desktop's usual socket is tried: libdbus must never launch a bus of its own.
     std::string address;
@@ -161,6 +183,18 @@ DBusMessage *DBusSession::send(DBusMessage *message, const std::string &what)
     DBusError error;
     lib_->error_init(&error);
     DBusMessage *reply = lib_->send_with_reply_and_block(connection_, message, kTimeoutMs, &error);
+    // The bus went away between the check and the call: one new connection, one more try.
+    if (!reply && lib_->error_has_name(&error, DBUS_ERROR_DISCONNECTED) && !lib_->is_connected(connection_)) {
+        lib_->error_free(&error);
+        DBusMessage *again = lib_->message_copy(message);
+        lib_->message_unref(message);
+        message = again;
+        if (!open()) {
+            lib_->message_unref(message);
+            throw ActionError(what + " failed: the D-Bus session bus went away.", kServiceError);
+        }
+        reply = lib_->send_with_reply_and_block(connection_, message, kTimeoutMs, &error);
+    }
     lib_->message_unref(message);
     if (!reply) {
         const std::string detail = error.message ? error.message : "no reply";

@@ -10,13 +10,18 @@ struct DBusMessage;
 struct DBusMessageIter;
 
 // A private connection to the session bus through libdbus, loaded only when a script first
-// needs the bus, so scripts without D-Bus actions never pay for it.
+// needs the bus, so scripts without D-Bus actions never pay for it. A connection that broke
+// is opened again once.
 class DBusSession {
 public:
     DBusSession();
     ~DBusSession();
     DBusSession(const DBusSession &) = delete;
     DBusSession &operator=(const DBusSession &) = delete;
+
+    // Connects now (authenticated, Hello done), so that a call then only sends; false when
+    // there is no bus, which the first call then reports.
+    bool open();
 
     bool name_has_owner(const std::string &name);
     std::vector<std::string> list_names();
@@ -44,6 +49,8 @@ public:
 private:
     struct Library;
     void connect();
+    bool alive();
+    void drop();
     DBusMessage *new_call(const std::string &service, const std::string &path, const std::string &interface,
                           const std::string &method);
     // The reply to Properties.Get, still holding the value's variant.

@@ -9,6 +9,8 @@
 #include <X11/keysym.h>
 
 #include <cstdlib>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -26,19 +28,46 @@ unsigned long keysym_for_char(char32_t c)
     return 0x01000000 | c;
 }
 
+// A lost display must not end the script: Xlib then only marks it broken.
+int quiet_io_error(Display *) { return 0; }
+void keep_running(Display *, void *) {}
+
 } // namespace
 
 XKeyboard::XKeyboard() = default;
 
-XKeyboard::~XKeyboard()
+XKeyboard::~XKeyboard() { close(); }
+
+void XKeyboard::close()
 {
     if (display_)
         lib_->close_display(display_);
+    display_ = nullptr;
+}
+
+bool XKeyboard::still_open()
+{
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    if (::poll(&connection, 1, 0) < 0)
+        return false;
+    if (connection.revents & (POLLHUP | POLLERR | POLLNVAL))
+        return false;
+    char byte = 0;
+    if ((connection.revents & POLLIN) && ::recv(connection.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+        return false;
+    // A layout switched while the display was held open would otherwise press the old keys.
+    while (lib_->pending(display_) > 0) {
+        XEvent event{};
+        lib_->next_event(display_, &event);
+        if (event.type == MappingNotify)
+            lib_->refresh_keyboard_mapping(&event.xmapping);
+    }
+    return true;
 }
 
 void XKeyboard::open()
 {
-    if (display_)
+    if (display_ && still_open())
         return;
     const char *display = std::getenv("DISPLAY");
     if (!display || !*display) {
@@ -47,20 +76,36 @@ void XKeyboard::open()
                               kNoKeyboard);
         throw ActionError("Key presses need an X display, and DISPLAY is not set.", kNoKeyboard);
     }
+    close();
     lib_ = &XLibrary::load();
     display_ = lib_->open_display(nullptr);
     if (!display_)
         throw ActionError(std::string("Can’t open the X display ") + display + ".", kNoKeyboard);
+    if (lib_->set_io_error_exit_handler) {
+        lib_->set_io_error_handler(&quiet_io_error);
+        lib_->set_io_error_exit_handler(display_, &keep_running, nullptr);
+    }
     int event_base = 0;
     int error_base = 0;
     int major = 0;
     int minor = 0;
     if (!lib_->query_xtest || !lib_->fake_key
         || !lib_->query_xtest(display_, &event_base, &error_base, &major, &minor)) {
-        lib_->close_display(display_);
-        display_ = nullptr;
+        close();
         throw ActionError("The X display has no XTEST extension, so keys can’t be pressed.", kNoKeyboard);
     }
+}
+
+bool XKeyboard::prepare()
+{
+    try {
+        open();
+    } catch (const ActionError &) {
+        return false;
+    }
+    // The keyboard map is fetched now rather than at the first key.
+    lib_->keysym_to_keycode(display_, XK_a);
+    return true;
 }
 
 void XKeyboard::tap(unsigned long keysym, const std::vector<unsigned long> &held, const std::string &what)

@@ -9,7 +9,8 @@ struct _XDisplay;
 struct XLibrary;
 
 // Presses keys on the X display through XTest. libX11 and libXtst are loaded on first use,
-// so the tools start fast and run where there is no X at all.
+// so the tools start fast and run where there is no X at all. A display opened ahead that
+// has gone away since is opened again once.
 class XKeyboard : public KeySender {
 public:
     XKeyboard();
@@ -22,9 +23,13 @@ public:
     void toggle(const std::string &key, bool down) override;
     // Rings the X bell; false when there is no display.
     bool bell() override;
+    bool prepare() override;
 
 private:
     void open();
+    // The display opened ahead still answers; its keyboard map is brought up to date.
+    bool still_open();
+    void close();
     void tap(unsigned long keysym, const std::vector<unsigned long> &held, const std::string &what);
 
     const XLibrary *lib_ = nullptr;

@@ -37,6 +37,13 @@ const XLibrary &XLibrary::load()
     lib.get_window_property = symbol<decltype(lib.get_window_property)>(x11, "XGetWindowProperty", true);
     lib.get_class_hint = symbol<decltype(lib.get_class_hint)>(x11, "XGetClassHint", true);
     lib.send_event = symbol<decltype(lib.send_event)>(x11, "XSendEvent", true);
+    lib.pending = symbol<decltype(lib.pending)>(x11, "XPending", true);
+    lib.next_event = symbol<decltype(lib.next_event)>(x11, "XNextEvent", true);
+    lib.refresh_keyboard_mapping =
+        symbol<decltype(lib.refresh_keyboard_mapping)>(x11, "XRefreshKeyboardMapping", true);
+    lib.set_io_error_handler = symbol<decltype(lib.set_io_error_handler)>(x11, "XSetIOErrorHandler", true);
+    lib.set_io_error_exit_handler =
+        symbol<decltype(lib.set_io_error_exit_handler)>(x11, "XSetIOErrorExitHandler", false);
     lib.query_xtest = symbol<decltype(lib.query_xtest)>(xtst, "XTestQueryExtension", false);
     lib.fake_key = symbol<decltype(lib.fake_key)>(xtst, "XTestFakeKeyEvent", false);
     loaded = &lib;
