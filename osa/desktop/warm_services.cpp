@@ -50,16 +50,22 @@ Opened &fitting()
 
 } // namespace
 
-void WarmServices::open()
+void WarmServices::open(const std::function<bool()> &stop)
 {
     Opened &services = opened();
     services.environment = service_environment();
+    if (stop())
+        return;
     services.bus = std::make_unique<DBusSession>();
     if (!services.bus->open())
         services.bus.reset();
+    if (stop())
+        return;
     services.keyboard = KeySender::for_session();
     if (!services.keyboard->prepare())
         services.keyboard.reset();
+    if (stop())
+        return;
     services.mixer = VolumeControl::for_session();
     if (!services.mixer->prepare())
         services.mixer.reset();

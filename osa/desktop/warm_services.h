@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class DBusSession;
@@ -13,8 +14,9 @@ class VolumeControl;
 // opened for, and each is then opened on first use as usual.
 class WarmServices {
 public:
-    // Opens what can be opened now; what cannot is left for first use, silently.
-    static void open();
+    // Opens what can be opened now, one service after the other until `stop` says the
+    // script has come; what is not open by then is left for first use, silently.
+    static void open(const std::function<bool()> &stop = [] { return false; });
 
     // Null when nothing fitting was opened ahead.
     static std::unique_ptr<DBusSession> take_bus();

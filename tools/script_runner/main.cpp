@@ -186,15 +186,19 @@ std::string &own_path()
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != runner)
         ::_exit(0);
-    // Its own copies of the pages a script touches are made now, not when it runs, and so
-    // are the connections its actions need: an action then only sends.
+    // Its own copies of the pages a script touches are made now, not when it runs.
     warm_up();
-    WarmServices::open();
     sigset_t original_mask;
     ::sigprocmask(SIG_SETMASK, nullptr, &original_mask);
     char go = 0;
     if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO)
         ::_exit(0);
+    // While it waits it opens the connections the script's actions need, so that an action
+    // then only sends; a request that comes meanwhile waits for one service at most.
+    WarmServices::open([] {
+        pollfd request{SPARE_REQUESTS_FD, POLLIN, 0};
+        return ::poll(&request, 1, 0) != 0;
+    });
     Incoming in;
     if (!read_request(SPARE_REQUESTS_FD, in))
         ::_exit(0);
