@@ -1,8 +1,10 @@
 #include "warm_services.h"
 
+#include "audio/pulse_volume.h"
 #include "audio/volume_control.h"
 #include "dbus/dbus_session.h"
 #include "key_sender.h"
+#include "x11/x_keyboard.h"
 
 #include <cstdlib>
 #include <string>
@@ -49,6 +51,13 @@ Opened &fitting()
 }
 
 } // namespace
+
+void WarmServices::load()
+{
+    DBusSession::load();
+    XKeyboard::load();
+    PulseVolume::load();
+}
 
 void WarmServices::open(const std::function<bool()> &stop)
 {

@@ -14,6 +14,9 @@ class VolumeControl;
 // opened for, and each is then opened on first use as usual.
 class WarmServices {
 public:
+    // Loads the services' libraries without connecting: a process that forks scripts (the
+    // warm runner) does this once, so a script it forks only connects.
+    static void load();
     // Opens what can be opened now, one service after the other until `stop` says the
     // script has come; what is not open by then is left for first use, silently.
     static void open(const std::function<bool()> &stop = [] { return false; });

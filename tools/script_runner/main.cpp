@@ -336,6 +336,9 @@ int main(int argc, char **argv)
         return 1;
 
     warm_up();
+    // A script forked while no spare is ready then only connects. The runner itself opens no
+    // connection: its forks would share it.
+    WarmServices::load();
     std::map<pid_t, std::uint64_t> children;
     Spare spare = make_spare(socket, original_mask);
     for (;;) {

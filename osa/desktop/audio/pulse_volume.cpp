@@ -83,7 +83,7 @@ struct PulseVolume::Library {
     static const Library *load()
     {
         static const Library *loaded = [] () -> const Library * {
-            void *h = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+            void *h = dlopen("libpulse.so.0", RTLD_LAZY | RTLD_LOCAL);
             if (!h)
                 return nullptr;
             static Library lib;
@@ -188,6 +188,8 @@ bool PulseVolume::connect()
 }
 
 bool PulseVolume::prepare() { return connect(); }
+
+bool PulseVolume::load() { return Library::load() != nullptr; }
 
 bool PulseVolume::finish(pa_operation *operation)
 {

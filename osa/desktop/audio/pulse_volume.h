@@ -27,6 +27,8 @@ public:
     void set_input_muted(bool muted) override;
     std::pair<int, bool> input_settings() override;
     bool prepare() override;
+    // Loads libpulse now; false when it is missing.
+    static bool load();
 
 private:
     struct Library;

@@ -66,7 +66,7 @@ struct DBusSession::Library {
         static const Library *loaded = nullptr;
         if (loaded)
             return loaded;
-        void *h = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
+        void *h = dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_LOCAL);
         if (!h)
             throw ActionError("D-Bus is unavailable: libdbus-1.so.3 could not be loaded.", kServiceError);
         static Library lib;
@@ -112,6 +112,15 @@ void DBusSession::drop()
     lib_->connection_close(connection_);
     lib_->connection_unref(connection_);
     connection_ = nullptr;
+}
+
+bool DBusSession::load()
+{
+    try {
+        return Library::load() != nullptr;
+    } catch (const ActionError &) {
+        return false;
+    }
 }
 
 bool DBusSession::open()

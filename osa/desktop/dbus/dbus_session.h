@@ -22,6 +22,8 @@ public:
     // Connects now (authenticated, Hello done), so that a call then only sends; false when
     // there is no bus, which the first call then reports.
     bool open();
+    // Loads libdbus now; false when it is missing.
+    static bool load();
 
     bool name_has_owner(const std::string &name);
     std::vector<std::string> list_names();

@@ -96,6 +96,16 @@ void XKeyboard::open()
     }
 }
 
+bool XKeyboard::load()
+{
+    try {
+        XLibrary::load();
+        return true;
+    } catch (const ActionError &) {
+        return false;
+    }
+}
+
 bool XKeyboard::prepare()
 {
     try {

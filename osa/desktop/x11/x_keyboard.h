@@ -24,6 +24,8 @@ public:
     // Rings the X bell; false when there is no display.
     bool bell() override;
     bool prepare() override;
+    // Loads libX11 and libXtst now; false when libX11 is missing.
+    static bool load();
 
 private:
     void open();

@@ -23,8 +23,8 @@ const XLibrary &XLibrary::load()
     static const XLibrary *loaded = nullptr;
     if (loaded)
         return *loaded;
-    void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    void *xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+    void *x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    void *xtst = dlopen("libXtst.so.6", RTLD_LAZY | RTLD_LOCAL);
     static XLibrary lib;
     lib.open_display = symbol<decltype(lib.open_display)>(x11, "XOpenDisplay", true);
     lib.close_display = symbol<decltype(lib.close_display)>(x11, "XCloseDisplay", true);
