@@ -59,10 +59,35 @@ bool XKeyboard::still_open()
     while (lib_->pending(display_) > 0) {
         XEvent event{};
         lib_->next_event(display_, &event);
-        if (event.type == MappingNotify)
+        if (event.type == MappingNotify) {
             lib_->refresh_keyboard_mapping(&event.xmapping);
+            read_keyboard_map();
+        }
     }
     return true;
+}
+
+void XKeyboard::read_keyboard_map()
+{
+    keyboard_map_.clear();
+    int last_code = 0;
+    lib_->display_keycodes(display_, &first_code_, &last_code);
+    if (KeySym *syms = lib_->keyboard_mapping(display_, static_cast<KeyCode>(first_code_),
+                                              last_code - first_code_ + 1, &per_code_)) {
+        keyboard_map_.assign(syms, syms + static_cast<std::size_t>(last_code - first_code_ + 1)
+                                              * static_cast<std::size_t>(per_code_));
+        lib_->free(syms);
+    }
+}
+
+std::pair<unsigned long, unsigned long> XKeyboard::levels(unsigned char code) const
+{
+    if (code < first_code_ || per_code_ < 2)
+        return {0, 0};
+    const std::size_t at = static_cast<std::size_t>(code - first_code_) * static_cast<std::size_t>(per_code_);
+    if (at + 1 >= keyboard_map_.size())
+        return {0, 0};
+    return {keyboard_map_[at], keyboard_map_[at + 1]};
 }
 
 void XKeyboard::open()
@@ -94,6 +119,7 @@ void XKeyboard::open()
         close();
         throw ActionError("The X display has no XTEST extension, so keys can’t be pressed.", kNoKeyboard);
     }
+    read_keyboard_map();
 }
 
 bool XKeyboard::load()
@@ -113,7 +139,7 @@ bool XKeyboard::prepare()
     } catch (const ActionError &) {
         return false;
     }
-    // The keyboard map is fetched now rather than at the first key.
+    // Xlib's own copy of the keyboard map is fetched now rather than at the first key.
     lib_->keysym_to_keycode(display_, XK_a);
     return true;
 }
@@ -123,12 +149,8 @@ void XKeyboard::tap(unsigned long keysym, const std::vector<unsigned long> &held
     const KeyCode code = lib_->keysym_to_keycode(display_, keysym);
     if (code == 0)
         throw ActionError("Can’t press " + what + ": no key on this keyboard produces it.", kBadKey);
-    bool needs_shift = false;
-    int per_code = 0;
-    if (KeySym *syms = lib_->keyboard_mapping(display_, code, 1, &per_code)) {
-        needs_shift = per_code > 1 && syms[0] != keysym && syms[1] == keysym;
-        lib_->free(syms);
-    }
+    const auto [plain, shifted] = levels(code);
+    const bool needs_shift = plain != keysym && shifted == keysym;
     std::vector<KeyCode> pressed;
     for (unsigned long modifier : held) {
         const KeyCode m = lib_->keysym_to_keycode(display_, modifier);

@@ -3,6 +3,7 @@
 #include "key_sender.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _XDisplay;
@@ -32,8 +33,16 @@ private:
     // The display opened ahead still answers; its keyboard map is brought up to date.
     bool still_open();
     void close();
+    // The keyboard map is read once per connection (and again when it changes), so that a key
+    // press costs no round trip of its own to the server.
+    void read_keyboard_map();
+    // The keysyms of a key code's first two levels (plain, shifted); 0 where it has none.
+    std::pair<unsigned long, unsigned long> levels(unsigned char code) const;
     void tap(unsigned long keysym, const std::vector<unsigned long> &held, const std::string &what);
 
     const XLibrary *lib_ = nullptr;
     _XDisplay *display_ = nullptr;
+    int first_code_ = 0;
+    int per_code_ = 0;
+    std::vector<unsigned long> keyboard_map_;
 };

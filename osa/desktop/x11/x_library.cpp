@@ -30,6 +30,7 @@ const XLibrary &XLibrary::load()
     lib.close_display = symbol<decltype(lib.close_display)>(x11, "XCloseDisplay", true);
     lib.keysym_to_keycode = symbol<decltype(lib.keysym_to_keycode)>(x11, "XKeysymToKeycode", true);
     lib.keyboard_mapping = symbol<decltype(lib.keyboard_mapping)>(x11, "XGetKeyboardMapping", true);
+    lib.display_keycodes = symbol<decltype(lib.display_keycodes)>(x11, "XDisplayKeycodes", true);
     lib.free = symbol<decltype(lib.free)>(x11, "XFree", true);
     lib.sync = symbol<decltype(lib.sync)>(x11, "XSync", true);
     lib.bell = symbol<decltype(lib.bell)>(x11, "XBell", true);

@@ -11,6 +11,7 @@ struct XLibrary {
     decltype(&XCloseDisplay) close_display;
     decltype(&XKeysymToKeycode) keysym_to_keycode;
     decltype(&XGetKeyboardMapping) keyboard_mapping;
+    decltype(&XDisplayKeycodes) display_keycodes;
     decltype(&XFree) free;
     decltype(&XSync) sync;
     decltype(&XBell) bell;
