@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws end-to-end latency distributions (bench/e2e/run.sh with PLOT=FILE.png):
-`plot_latency.py OUT.png NAME=DELAYS...`, DELAYS holding one delay in ms a line.
+`plot_latency.py OUT.png [--what=TEXT] NAME=DELAYS...`, DELAYS holding one delay in ms a line;
+TEXT names what the delay runs to (by default "Note On sent to script started").
 Left: the share of notes whose script had started by a given delay; right: histograms."""
 import statistics
 import sys
@@ -26,7 +27,11 @@ def read_delays(path):
 def main():
     out = sys.argv[1]
     series = []
+    what = "Note On sent to script started"
     for argument in sys.argv[2:]:
+        if argument.startswith("--what="):
+            what = argument[len("--what="):]
+            continue
         name, path = argument.split("=", 1)
         series.append((name, read_delays(path)))
     figure, (cdf, hist) = plt.subplots(1, 2, figsize=(12, 4.5))
@@ -37,11 +42,11 @@ def main():
         cdf.step(delays, shares, where="post", label=label)
         hist.hist([d for d in delays if d <= top], bins=60, range=(0, top), histtype="step", label=label)
     cdf.set_xlim(0, top)
-    cdf.set_xlabel("Note On sent to script started (ms)")
+    cdf.set_xlabel(what + " (ms)")
     cdf.set_ylabel("share of notes")
     cdf.grid(alpha=0.3)
     cdf.legend(loc="lower right", fontsize=8)
-    hist.set_xlabel("Note On sent to script started (ms)")
+    hist.set_xlabel(what + " (ms)")
     hist.set_ylabel("notes")
     hist.grid(alpha=0.3)
     figure.tight_layout()

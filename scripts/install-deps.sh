@@ -2,7 +2,8 @@
 # Installs what building, running and testing Korvane needs on Debian 12.
 set -eu
 PACKAGES="cmake ninja-build ccache g++ clang pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-librtmidi-dev libasound2-dev libjack-jackd2-dev jackd2 nlohmann-json3-dev libx11-dev libxtst-dev
+librtmidi-dev libasound2-dev libjack-jackd2-dev jackd2 nlohmann-json3-dev libx11-dev libxtst-dev libdbus-1-dev libpulse-dev
+pulseaudio pulseaudio-utils
 xvfb xauth dbus dbus-x11 fonts-noto-color-emoji util-linux
 librsvg2-bin desktop-file-utils appstream dpkg-dev trayer x11-utils x11-apps netpbm python3 openbox xdotool"
 missing=""

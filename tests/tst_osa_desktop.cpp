@@ -91,6 +91,8 @@ private slots:
     {
         saved_path_ = qgetenv("PATH");
         qunsetenv("KORVANE_OSA_DRY_RUN");
+        // No sound server is reachable, so the volume goes through the fake tools.
+        qputenv("PULSE_SERVER", tools_.filePath("no-server").prepend("unix:").toUtf8());
     }
 
     void init()

@@ -36,6 +36,8 @@ private slots:
             QSKIP("osascript and osacompile are not built beside the tests");
         qunsetenv("KORVANE_OSA_DRY_RUN");
         saved_path_ = qgetenv("PATH");
+        // No sound server is reachable, so the volume goes through the fake tools.
+        qputenv("PULSE_SERVER", tools_.filePath("no-server").prepend("unix:").toUtf8());
     }
 
     void cleanupTestCase() { qputenv("PATH", saved_path_); }

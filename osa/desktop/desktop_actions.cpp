@@ -11,6 +11,7 @@
 #include "players/media_player.h"
 #include "audio/volume_control.h"
 #include "key_sender.h"
+#include "warm_services.h"
 #include "window_control.h"
 #include "xdg_folders.h"
 
@@ -69,6 +70,8 @@ DesktopActions::~DesktopActions() = default;
 DBusSession &DesktopActions::bus()
 {
     if (!bus_)
+        bus_ = WarmServices::take_bus();
+    if (!bus_)
         bus_ = std::make_unique<DBusSession>();
     return *bus_;
 }
@@ -76,12 +79,16 @@ DBusSession &DesktopActions::bus()
 KeySender &DesktopActions::keyboard()
 {
     if (!keyboard_)
+        keyboard_ = WarmServices::take_keyboard();
+    if (!keyboard_)
         keyboard_ = KeySender::for_session();
     return *keyboard_;
 }
 
 VolumeControl &DesktopActions::mixer()
 {
+    if (!mixer_)
+        mixer_ = WarmServices::take_mixer();
     if (!mixer_)
         mixer_ = VolumeControl::for_session();
     return *mixer_;

@@ -10,7 +10,8 @@ class VolumeControl;
 class WindowControl;
 
 // Acts on the Linux desktop. Each service (the bus, keys, windows, sound) is reached only when
-// an action first needs it, through the backend that fits the session.
+// an action first needs it, through the backend that fits the session, or taken over already
+// open from WarmServices.
 class DesktopActions : public Actions {
 public:
     DesktopActions();

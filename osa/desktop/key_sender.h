@@ -17,6 +17,9 @@ public:
     virtual void toggle(const std::string &key, bool down) = 0;
     // Rings the bell; false when there is nothing to ring it on.
     virtual bool bell() = 0;
+    // Opens now what sending needs (a warm spare does this while it waits), so that a key then
+    // costs only the sending; false when it cannot, and the first key tries again.
+    virtual bool prepare() { return false; }
 
     // The sender for this session.
     static std::unique_ptr<KeySender> for_session();

@@ -7,6 +7,7 @@
 #include "dry_run_actions.h"
 #include "osa_commands.h"
 #include "utils/warm_runner_protocol.h"
+#include "warm_services.h"
 
 #include <cerrno>
 #include <climits>
@@ -187,6 +188,12 @@ std::string &own_path()
     char go = 0;
     if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO)
         ::_exit(0);
+    // While it waits it opens the connections the script's actions need, so that an action
+    // then only sends; a request that comes meanwhile waits for one service at most.
+    WarmServices::open([] {
+        pollfd request{SPARE_REQUESTS_FD, POLLIN, 0};
+        return ::poll(&request, 1, 0) != 0;
+    });
     // The request is looked at first and taken off the socket only once the runner has
     // answered for it: a spare that dies before leaves it there for the runner.
     Incoming in;
@@ -370,6 +377,9 @@ int main(int argc, char **argv)
         return 1;
 
     warm_up();
+    // A script forked while no spare is ready then only connects. The runner itself opens no
+    // connection: its forks would share it.
+    WarmServices::load();
     std::map<pid_t, std::uint64_t> children;
     Told told;
     Spare spare = make_spare(socket, original_mask);

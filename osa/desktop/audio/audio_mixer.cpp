@@ -50,29 +50,35 @@ std::string AudioMixer::first_answer(const std::vector<Attempt> &attempts, const
                       kNoService);
 }
 
-void AudioMixer::set_volume(int percent)
+const AudioMixer::Device AudioMixer::kOutput{"@DEFAULT_AUDIO_SINK@", "sink", "@DEFAULT_SINK@", "Master"};
+const AudioMixer::Device AudioMixer::kInput{"@DEFAULT_AUDIO_SOURCE@", "source", "@DEFAULT_SOURCE@", "Capture"};
+
+void AudioMixer::set_level(const Device &device, int percent)
 {
     const std::string pct = std::to_string(percent) + "%";
-    first_answer({{{{"wpctl", "set-volume", "@DEFAULT_AUDIO_SINK@", fraction(percent)}}},
-                  {{{"pactl", "set-sink-volume", "@DEFAULT_SINK@", pct}}},
-                  {{{"amixer", "-q", "sset", "Master", pct}}}},
+    const std::string pactl = std::string("set-") + device.pactl_kind + "-volume";
+    first_answer({{{{"wpctl", "set-volume", device.wpctl, fraction(percent)}}},
+                  {{{"pactl", pactl, device.pactl_name, pct}}},
+                  {{{"amixer", "-q", "sset", device.amixer, pct}}}},
                  "set the volume");
 }
 
-void AudioMixer::set_muted(bool muted)
+void AudioMixer::set_mute(const Device &device, bool muted)
 {
-    first_answer({{{{"wpctl", "set-mute", "@DEFAULT_AUDIO_SINK@", muted ? "1" : "0"}}},
-                  {{{"pactl", "set-sink-mute", "@DEFAULT_SINK@", muted ? "1" : "0"}}},
-                  {{{"amixer", "-q", "sset", "Master", muted ? "mute" : "unmute"}}}},
+    const std::string pactl = std::string("set-") + device.pactl_kind + "-mute";
+    first_answer({{{{"wpctl", "set-mute", device.wpctl, muted ? "1" : "0"}}},
+                  {{{"pactl", pactl, device.pactl_name, muted ? "1" : "0"}}},
+                  {{{"amixer", "-q", "sset", device.amixer, muted ? "mute" : "unmute"}}}},
                  "set the mute");
 }
 
-std::pair<int, bool> AudioMixer::settings()
+std::pair<int, bool> AudioMixer::read(const Device &device)
 {
-    const std::string out = first_answer({{{{"wpctl", "get-volume", "@DEFAULT_AUDIO_SINK@"}}},
-                                          {{{"pactl", "get-sink-volume", "@DEFAULT_SINK@"},
-                                            {"pactl", "get-sink-mute", "@DEFAULT_SINK@"}}},
-                                          {{{"amixer", "sget", "Master"}}}},
+    const std::string kind = device.pactl_kind;
+    const std::string out = first_answer({{{{"wpctl", "get-volume", device.wpctl}}},
+                                          {{{"pactl", "get-" + kind + "-volume", device.pactl_name},
+                                            {"pactl", "get-" + kind + "-mute", device.pactl_name}}},
+                                          {{{"amixer", "sget", device.amixer}}}},
                                          "read the volume");
     std::smatch m;
     if (std::regex_search(out, m, std::regex(R"(Volume:\s*([0-9.]+))")) && out.find('%') == std::string::npos)
@@ -83,3 +89,15 @@ std::pair<int, bool> AudioMixer::settings()
     const bool muted = out.find("Mute: yes") != std::string::npos || out.find("[off]") != std::string::npos;
     return {percent, muted};
 }
+
+void AudioMixer::set_volume(int percent) { set_level(kOutput, percent); }
+
+void AudioMixer::set_muted(bool muted) { set_mute(kOutput, muted); }
+
+std::pair<int, bool> AudioMixer::settings() { return read(kOutput); }
+
+void AudioMixer::set_input_volume(int percent) { set_level(kInput, percent); }
+
+void AudioMixer::set_input_muted(bool muted) { set_mute(kInput, muted); }
+
+std::pair<int, bool> AudioMixer::input_settings() { return read(kInput); }

@@ -1,5 +1,5 @@
 #include "volume_control.h"
 
-#include "audio_mixer.h"
+#include "pulse_volume.h"
 
-std::unique_ptr<VolumeControl> VolumeControl::for_session() { return std::make_unique<AudioMixer>(); }
+std::unique_ptr<VolumeControl> VolumeControl::for_session() { return std::make_unique<PulseVolume>(); }

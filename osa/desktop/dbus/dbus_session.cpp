@@ -3,6 +3,8 @@
 #include "action_error.h"
 #include "utf8.h"
 
+#include <dbus/dbus.h>
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -10,29 +12,6 @@
 namespace {
 
 constexpr int kServiceError = -2700;
-
-// libdbus's public ABI, declared here so building needs no D-Bus headers.
-struct Error {
-    const char *name;
-    const char *message;
-    unsigned int dummy;
-    void *padding;
-};
-struct Iter {
-    void *storage[16];
-};
-using Bool = std::uint32_t;
-constexpr int kTypeString = 's';
-constexpr int kTypeUint32 = 'u';
-constexpr int kTypeInt32 = 'i';
-constexpr int kTypeBoolean = 'b';
-constexpr int kTypeDouble = 'd';
-constexpr int kTypeArray = 'a';
-constexpr int kTypeVariant = 'v';
-constexpr int kTypeObjectPath = 'o';
-constexpr int kTypeInt64 = 'x';
-constexpr int kTypeUint64 = 't';
-constexpr int kTypeDictEntry = 'e';
 
 template <typename F>
 F symbol(void *handle, const char *name)
@@ -56,45 +35,54 @@ std::string clean(const std::string &text)
 
 } // namespace
 
+// libdbus is loaded on first use; its calls keep the types of its own headers.
 struct DBusSession::Library {
-    void (*error_init)(Error *);
-    void (*error_free)(Error *);
-    DBusConnection *(*open_private)(const char *, Error *);
-    Bool (*bus_register)(DBusConnection *, Error *);
-    void (*set_exit_on_disconnect)(DBusConnection *, Bool);
-    void (*connection_close)(DBusConnection *);
-    void (*connection_unref)(DBusConnection *);
-    DBusMessage *(*new_method_call)(const char *, const char *, const char *, const char *);
-    void (*message_unref)(DBusMessage *);
-    DBusMessage *(*send_with_reply_and_block)(DBusConnection *, DBusMessage *, int, Error *);
-    void (*iter_init_append)(DBusMessage *, Iter *);
-    Bool (*iter_append_basic)(Iter *, int, const void *);
-    Bool (*iter_open_container)(Iter *, int, const char *, Iter *);
-    Bool (*iter_close_container)(Iter *, Iter *);
-    Bool (*iter_init)(DBusMessage *, Iter *);
-    int (*iter_get_arg_type)(Iter *);
-    void (*iter_get_basic)(Iter *, void *);
-    void (*iter_recurse)(Iter *, Iter *);
-    Bool (*iter_next)(Iter *);
+    decltype(&dbus_error_init) error_init;
+    decltype(&dbus_error_free) error_free;
+    decltype(&dbus_error_has_name) error_has_name;
+    decltype(&dbus_connection_open_private) open_private;
+    decltype(&dbus_bus_register) bus_register;
+    decltype(&dbus_connection_set_exit_on_disconnect) set_exit_on_disconnect;
+    decltype(&dbus_connection_get_is_connected) is_connected;
+    decltype(&dbus_connection_read_write) read_write;
+    decltype(&dbus_connection_close) connection_close;
+    decltype(&dbus_connection_unref) connection_unref;
+    decltype(&dbus_message_new_method_call) new_method_call;
+    decltype(&dbus_message_copy) message_copy;
+    decltype(&dbus_message_unref) message_unref;
+    decltype(&dbus_connection_send_with_reply_and_block) send_with_reply_and_block;
+    decltype(&dbus_message_iter_init_append) iter_init_append;
+    decltype(&dbus_message_iter_append_basic) iter_append_basic;
+    decltype(&dbus_message_iter_open_container) iter_open_container;
+    decltype(&dbus_message_iter_close_container) iter_close_container;
+    decltype(&dbus_message_iter_init) iter_init;
+    decltype(&dbus_message_iter_get_arg_type) iter_get_arg_type;
+    decltype(&dbus_message_iter_get_basic) iter_get_basic;
+    decltype(&dbus_message_iter_recurse) iter_recurse;
+    decltype(&dbus_message_iter_next) iter_next;
 
     static const Library *load()
     {
         static const Library *loaded = nullptr;
         if (loaded)
             return loaded;
-        void *h = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
+        void *h = dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_LOCAL);
         if (!h)
             throw ActionError("D-Bus is unavailable: libdbus-1.so.3 could not be loaded.", kServiceError);
         static Library lib;
         lib.error_init = symbol<decltype(lib.error_init)>(h, "dbus_error_init");
         lib.error_free = symbol<decltype(lib.error_free)>(h, "dbus_error_free");
+        lib.error_has_name = symbol<decltype(lib.error_has_name)>(h, "dbus_error_has_name");
         lib.open_private = symbol<decltype(lib.open_private)>(h, "dbus_connection_open_private");
         lib.bus_register = symbol<decltype(lib.bus_register)>(h, "dbus_bus_register");
         lib.set_exit_on_disconnect =
             symbol<decltype(lib.set_exit_on_disconnect)>(h, "dbus_connection_set_exit_on_disconnect");
+        lib.is_connected = symbol<decltype(lib.is_connected)>(h, "dbus_connection_get_is_connected");
+        lib.read_write = symbol<decltype(lib.read_write)>(h, "dbus_connection_read_write");
         lib.connection_close = symbol<decltype(lib.connection_close)>(h, "dbus_connection_close");
         lib.connection_unref = symbol<decltype(lib.connection_unref)>(h, "dbus_connection_unref");
         lib.new_method_call = symbol<decltype(lib.new_method_call)>(h, "dbus_message_new_method_call");
+        lib.message_copy = symbol<decltype(lib.message_copy)>(h, "dbus_message_copy");
         lib.message_unref = symbol<decltype(lib.message_unref)>(h, "dbus_message_unref");
         lib.send_with_reply_and_block =
             symbol<decltype(lib.send_with_reply_and_block)>(h, "dbus_connection_send_with_reply_and_block");
@@ -115,18 +103,49 @@ struct DBusSession::Library {
 
 DBusSession::DBusSession() = default;
 
-DBusSession::~DBusSession()
+DBusSession::~DBusSession() { drop(); }
+
+void DBusSession::drop()
 {
-    if (connection_) {
-        lib_->connection_close(connection_);
-        lib_->connection_unref(connection_);
+    if (!connection_)
+        return;
+    lib_->connection_close(connection_);
+    lib_->connection_unref(connection_);
+    connection_ = nullptr;
+}
+
+bool DBusSession::load()
+{
+    try {
+        return Library::load() != nullptr;
+    } catch (const ActionError &) {
+        return false;
     }
+}
+
+bool DBusSession::open()
+{
+    try {
+        connect();
+        return true;
+    } catch (const ActionError &) {
+        return false;
+    }
+}
+
+bool DBusSession::alive()
+{
+    // Reading without waiting is what makes libdbus notice that the bus hung up.
+    lib_->read_write(connection_, 0);
+    return lib_->is_connected(connection_) != 0;
 }
 
 void DBusSession::connect()
 {
-    if (connection_)
+    // A connection opened long before (by a warm spare) may have lost its bus since.
+    if (connection_ && alive())
         return;
+    drop();
     // The address is read here on every connection (libdbus would cache it), and without one
     // only the desktop's usual socket is tried: libdbus must never launch a bus of its own.
     std::string address;
@@ -141,7 +160,7 @@ void DBusSession::connect()
         address = "unix:path=" + socket;
     }
     lib_ = Library::load();
-    Error error;
+    DBusError error;
     lib_->error_init(&error);
     DBusConnection *connection = lib_->open_private(address.c_str(), &error);
     if (connection && !lib_->bus_register(connection, &error)) {
@@ -170,9 +189,21 @@ DBusMessage *DBusSession::new_call(const std::string &service, const std::string
 
 DBusMessage *DBusSession::send(DBusMessage *message, const std::string &what)
 {
-    Error error;
+    DBusError error;
     lib_->error_init(&error);
     DBusMessage *reply = lib_->send_with_reply_and_block(connection_, message, kTimeoutMs, &error);
+    // The bus went away between the check and the call: one new connection, one more try.
+    if (!reply && lib_->error_has_name(&error, DBUS_ERROR_DISCONNECTED) && !lib_->is_connected(connection_)) {
+        lib_->error_free(&error);
+        DBusMessage *again = lib_->message_copy(message);
+        lib_->message_unref(message);
+        message = again;
+        if (!open()) {
+            lib_->message_unref(message);
+            throw ActionError(what + " failed: the D-Bus session bus went away.", kServiceError);
+        }
+        reply = lib_->send_with_reply_and_block(connection_, message, kTimeoutMs, &error);
+    }
     lib_->message_unref(message);
     if (!reply) {
         const std::string detail = error.message ? error.message : "no reply";
@@ -188,15 +219,15 @@ bool DBusSession::name_has_owner(const std::string &name)
 {
     DBusMessage *message = new_call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                     "NameHasOwner");
-    Iter args;
+    DBusMessageIter args;
     lib_->iter_init_append(message, &args);
     const std::string clean_name = clean(name);
     const char *value = clean_name.c_str();
-    lib_->iter_append_basic(&args, kTypeString, &value);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &value);
     DBusMessage *reply = send(message, "Asking the bus for " + name);
-    Iter it;
-    Bool owned = 0;
-    if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == kTypeBoolean)
+    DBusMessageIter it;
+    dbus_bool_t owned = 0;
+    if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == DBUS_TYPE_BOOLEAN)
         lib_->iter_get_basic(&it, &owned);
     release(reply);
     return owned != 0;
@@ -208,11 +239,11 @@ std::vector<std::string> DBusSession::list_names()
                                        "ListNames"),
                               "Listing the bus names");
     std::vector<std::string> names;
-    Iter it;
-    Iter items;
-    if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == kTypeArray) {
+    DBusMessageIter it;
+    DBusMessageIter items;
+    if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == DBUS_TYPE_ARRAY) {
         lib_->iter_recurse(&it, &items);
-        while (lib_->iter_get_arg_type(&items) == kTypeString) {
+        while (lib_->iter_get_arg_type(&items) == DBUS_TYPE_STRING) {
             const char *name = nullptr;
             lib_->iter_get_basic(&items, &name);
             names.emplace_back(name ? name : "");
@@ -233,12 +264,12 @@ DBusMessage *DBusSession::read_property(const std::string &service, const std::s
                                         const std::string &interface, const std::string &property)
 {
     DBusMessage *message = new_call(service, path, "org.freedesktop.DBus.Properties", "Get");
-    Iter args;
+    DBusMessageIter args;
     lib_->iter_init_append(message, &args);
     const char *iface = interface.c_str();
     const char *name = property.c_str();
-    lib_->iter_append_basic(&args, kTypeString, &iface);
-    lib_->iter_append_basic(&args, kTypeString, &name);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &iface);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &name);
     return send(message, "Reading " + property);
 }
 
@@ -247,9 +278,9 @@ DBusMessage *DBusSession::get_property(const std::string &service, const std::st
                                        void *value)
 {
     DBusMessage *reply = read_property(service, path, interface, property);
-    Iter it;
-    Iter variant;
-    if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == kTypeVariant) {
+    DBusMessageIter it;
+    DBusMessageIter variant;
+    if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == DBUS_TYPE_VARIANT) {
         lib_->iter_recurse(&it, &variant);
         if (lib_->iter_get_arg_type(&variant) == type) {
             lib_->iter_get_basic(&variant, value);
@@ -264,7 +295,7 @@ double DBusSession::get_double(const std::string &service, const std::string &pa
                                const std::string &property)
 {
     double value = 0;
-    DBusMessage *reply = get_property(service, path, interface, property, kTypeDouble, &value);
+    DBusMessage *reply = get_property(service, path, interface, property, DBUS_TYPE_DOUBLE, &value);
     if (!reply)
         throw ActionError("Reading " + property + " gave no number.", kServiceError);
     release(reply);
@@ -275,7 +306,7 @@ std::string DBusSession::get_string(const std::string &service, const std::strin
                                     const std::string &interface, const std::string &property)
 {
     const char *value = nullptr;
-    DBusMessage *reply = get_property(service, path, interface, property, kTypeString, &value);
+    DBusMessage *reply = get_property(service, path, interface, property, DBUS_TYPE_STRING, &value);
     if (!reply)
         throw ActionError("Reading " + property + " gave no text.", kServiceError);
     const std::string text = value ? value : "";
@@ -287,15 +318,15 @@ void DBusSession::set_double(const std::string &service, const std::string &path
                              const std::string &property, double value)
 {
     DBusMessage *message = new_call(service, path, "org.freedesktop.DBus.Properties", "Set");
-    Iter args;
-    Iter variant;
+    DBusMessageIter args;
+    DBusMessageIter variant;
     lib_->iter_init_append(message, &args);
     const char *iface = interface.c_str();
     const char *name = property.c_str();
-    lib_->iter_append_basic(&args, kTypeString, &iface);
-    lib_->iter_append_basic(&args, kTypeString, &name);
-    lib_->iter_open_container(&args, kTypeVariant, "d", &variant);
-    lib_->iter_append_basic(&variant, kTypeDouble, &value);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &iface);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &name);
+    lib_->iter_open_container(&args, DBUS_TYPE_VARIANT, "d", &variant);
+    lib_->iter_append_basic(&variant, DBUS_TYPE_DOUBLE, &value);
     lib_->iter_close_container(&args, &variant);
     release(send(message, "Setting " + property));
 }
@@ -304,38 +335,37 @@ long long DBusSession::get_int64(const std::string &service, const std::string &
                                  const std::string &property)
 {
     std::int64_t value = 0;
-    DBusMessage *reply = get_property(service, path, interface, property, kTypeInt64, &value);
+    DBusMessage *reply = get_property(service, path, interface, property, DBUS_TYPE_INT64, &value);
     if (!reply)
         throw ActionError("Reading " + property + " gave no number.", kServiceError);
     release(reply);
     return value;
 }
 
-std::string DBusSession::basic_text(void *iter) const
+std::string DBusSession::basic_text(DBusMessageIter *it) const
 {
-    Iter *it = static_cast<Iter *>(iter);
     const int type = lib_->iter_get_arg_type(it);
-    if (type == kTypeString || type == kTypeObjectPath) {
+    if (type == DBUS_TYPE_STRING || type == DBUS_TYPE_OBJECT_PATH) {
         const char *text = nullptr;
         lib_->iter_get_basic(it, &text);
         return text ? text : "";
     }
-    if (type == kTypeInt64 || type == kTypeUint64) {
+    if (type == DBUS_TYPE_INT64 || type == DBUS_TYPE_UINT64) {
         std::int64_t n = 0;
         lib_->iter_get_basic(it, &n);
         return std::to_string(n);
     }
-    if (type == kTypeInt32 || type == kTypeUint32) {
+    if (type == DBUS_TYPE_INT32 || type == DBUS_TYPE_UINT32) {
         std::int32_t n = 0;
         lib_->iter_get_basic(it, &n);
-        return std::to_string(type == kTypeInt32 ? n : static_cast<std::int64_t>(static_cast<std::uint32_t>(n)));
+        return std::to_string(type == DBUS_TYPE_INT32 ? n : static_cast<std::int64_t>(static_cast<std::uint32_t>(n)));
     }
-    if (type == kTypeArray) {
+    if (type == DBUS_TYPE_ARRAY) {
         // Lists of names (xesam:artist) are joined as a Mac player shows them.
         std::string joined;
-        Iter items;
+        DBusMessageIter items;
         lib_->iter_recurse(it, &items);
-        while (lib_->iter_get_arg_type(&items) == kTypeString) {
+        while (lib_->iter_get_arg_type(&items) == DBUS_TYPE_STRING) {
             const std::string item = basic_text(&items);
             joined += (joined.empty() ? "" : ", ") + item;
             lib_->iter_next(&items);
@@ -351,19 +381,19 @@ std::map<std::string, std::string> DBusSession::get_text_map(const std::string &
 {
     DBusMessage *reply = read_property(service, path, interface, property);
     std::map<std::string, std::string> out;
-    Iter it;
-    Iter variant;
-    Iter entries;
-    if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == kTypeVariant) {
+    DBusMessageIter it;
+    DBusMessageIter variant;
+    DBusMessageIter entries;
+    if (lib_->iter_init(reply, &it) && lib_->iter_get_arg_type(&it) == DBUS_TYPE_VARIANT) {
         lib_->iter_recurse(&it, &variant);
-        if (lib_->iter_get_arg_type(&variant) == kTypeArray) {
+        if (lib_->iter_get_arg_type(&variant) == DBUS_TYPE_ARRAY) {
             lib_->iter_recurse(&variant, &entries);
-            while (lib_->iter_get_arg_type(&entries) == kTypeDictEntry) {
-                Iter entry;
-                Iter value;
+            while (lib_->iter_get_arg_type(&entries) == DBUS_TYPE_DICT_ENTRY) {
+                DBusMessageIter entry;
+                DBusMessageIter value;
                 lib_->iter_recurse(&entries, &entry);
                 const std::string key = basic_text(&entry);
-                if (lib_->iter_next(&entry) && lib_->iter_get_arg_type(&entry) == kTypeVariant) {
+                if (lib_->iter_next(&entry) && lib_->iter_get_arg_type(&entry) == DBUS_TYPE_VARIANT) {
                     lib_->iter_recurse(&entry, &value);
                     out[key] = basic_text(&value);
                 }
@@ -379,12 +409,12 @@ void DBusSession::call(const std::string &service, const std::string &path, cons
                        const std::string &method, const std::string &object, long long number)
 {
     DBusMessage *message = new_call(service, path, interface, method);
-    Iter args;
+    DBusMessageIter args;
     lib_->iter_init_append(message, &args);
     const char *object_path = object.c_str();
     const std::int64_t value = number;
-    lib_->iter_append_basic(&args, kTypeObjectPath, &object_path);
-    lib_->iter_append_basic(&args, kTypeInt64, &value);
+    lib_->iter_append_basic(&args, DBUS_TYPE_OBJECT_PATH, &object_path);
+    lib_->iter_append_basic(&args, DBUS_TYPE_INT64, &value);
     release(send(message, method));
 }
 
@@ -392,9 +422,9 @@ void DBusSession::notify(const std::string &app, const std::string &summary, con
 {
     DBusMessage *message = new_call("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
                                     "org.freedesktop.Notifications", "Notify");
-    Iter args;
-    Iter actions;
-    Iter hints;
+    DBusMessageIter args;
+    DBusMessageIter actions;
+    DBusMessageIter hints;
     lib_->iter_init_append(message, &args);
     const std::string clean_app = clean(app);
     const std::string clean_summary = clean(summary);
@@ -405,15 +435,15 @@ void DBusSession::notify(const std::string &app, const std::string &summary, con
     const char *body_text = clean_body.c_str();
     const std::uint32_t replaces = 0;
     const std::int32_t expire = -1;
-    lib_->iter_append_basic(&args, kTypeString, &app_name);
-    lib_->iter_append_basic(&args, kTypeUint32, &replaces);
-    lib_->iter_append_basic(&args, kTypeString, &icon);
-    lib_->iter_append_basic(&args, kTypeString, &summary_text);
-    lib_->iter_append_basic(&args, kTypeString, &body_text);
-    lib_->iter_open_container(&args, kTypeArray, "s", &actions);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &app_name);
+    lib_->iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &icon);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &summary_text);
+    lib_->iter_append_basic(&args, DBUS_TYPE_STRING, &body_text);
+    lib_->iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions);
     lib_->iter_close_container(&args, &actions);
-    lib_->iter_open_container(&args, kTypeArray, "{sv}", &hints);
+    lib_->iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints);
     lib_->iter_close_container(&args, &hints);
-    lib_->iter_append_basic(&args, kTypeInt32, &expire);
+    lib_->iter_append_basic(&args, DBUS_TYPE_INT32, &expire);
     release(send(message, "Showing the notification"));
 }

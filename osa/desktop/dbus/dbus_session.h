@@ -7,15 +7,23 @@
 
 struct DBusConnection;
 struct DBusMessage;
+struct DBusMessageIter;
 
 // A private connection to the session bus through libdbus, loaded only when a script first
-// needs the bus, so scripts without D-Bus actions never pay for it.
+// needs the bus, so scripts without D-Bus actions never pay for it. A connection that broke
+// is opened again once.
 class DBusSession {
 public:
     DBusSession();
     ~DBusSession();
     DBusSession(const DBusSession &) = delete;
     DBusSession &operator=(const DBusSession &) = delete;
+
+    // Connects now (authenticated, Hello done), so that a call then only sends; false when
+    // there is no bus, which the first call then reports.
+    bool open();
+    // Loads libdbus now; false when it is missing.
+    static bool load();
 
     bool name_has_owner(const std::string &name);
     std::vector<std::string> list_names();
@@ -43,6 +51,8 @@ public:
 private:
     struct Library;
     void connect();
+    bool alive();
+    void drop();
     DBusMessage *new_call(const std::string &service, const std::string &path, const std::string &interface,
                           const std::string &method);
     // The reply to Properties.Get, still holding the value's variant.
@@ -56,7 +66,7 @@ private:
     DBusMessage *send(DBusMessage *message, const std::string &what);
     void release(DBusMessage *message);
     // The value under a read iterator as text (see get_text_map).
-    std::string basic_text(void *iter) const;
+    std::string basic_text(DBusMessageIter *it) const;
 
     const Library *lib_ = nullptr;
     DBusConnection *connection_ = nullptr;

@@ -9,6 +9,8 @@
 #include <X11/keysym.h>
 
 #include <cstdlib>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -26,19 +28,71 @@ unsigned long keysym_for_char(char32_t c)
     return 0x01000000 | c;
 }
 
+// A lost display must not end the script: Xlib then only marks it broken.
+int quiet_io_error(Display *) { return 0; }
+void keep_running(Display *, void *) {}
+
 } // namespace
 
 XKeyboard::XKeyboard() = default;
 
-XKeyboard::~XKeyboard()
+XKeyboard::~XKeyboard() { close(); }
+
+void XKeyboard::close()
 {
     if (display_)
         lib_->close_display(display_);
+    display_ = nullptr;
+}
+
+bool XKeyboard::still_open()
+{
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    if (::poll(&connection, 1, 0) < 0)
+        return false;
+    if (connection.revents & (POLLHUP | POLLERR | POLLNVAL))
+        return false;
+    char byte = 0;
+    if ((connection.revents & POLLIN) && ::recv(connection.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+        return false;
+    // A layout switched while the display was held open would otherwise press the old keys.
+    while (lib_->pending(display_) > 0) {
+        XEvent event{};
+        lib_->next_event(display_, &event);
+        if (event.type == MappingNotify) {
+            lib_->refresh_keyboard_mapping(&event.xmapping);
+            read_keyboard_map();
+        }
+    }
+    return true;
+}
+
+void XKeyboard::read_keyboard_map()
+{
+    keyboard_map_.clear();
+    int last_code = 0;
+    lib_->display_keycodes(display_, &first_code_, &last_code);
+    if (KeySym *syms = lib_->keyboard_mapping(display_, static_cast<KeyCode>(first_code_),
+                                              last_code - first_code_ + 1, &per_code_)) {
+        keyboard_map_.assign(syms, syms + static_cast<std::size_t>(last_code - first_code_ + 1)
+                                              * static_cast<std::size_t>(per_code_));
+        lib_->free(syms);
+    }
+}
+
+std::pair<unsigned long, unsigned long> XKeyboard::levels(unsigned char code) const
+{
+    if (code < first_code_ || per_code_ < 2)
+        return {0, 0};
+    const std::size_t at = static_cast<std::size_t>(code - first_code_) * static_cast<std::size_t>(per_code_);
+    if (at + 1 >= keyboard_map_.size())
+        return {0, 0};
+    return {keyboard_map_[at], keyboard_map_[at + 1]};
 }
 
 void XKeyboard::open()
 {
-    if (display_)
+    if (display_ && still_open())
         return;
     const char *display = std::getenv("DISPLAY");
     if (!display || !*display) {
@@ -47,20 +101,47 @@ void XKeyboard::open()
                               kNoKeyboard);
         throw ActionError("Key presses need an X display, and DISPLAY is not set.", kNoKeyboard);
     }
+    close();
     lib_ = &XLibrary::load();
     display_ = lib_->open_display(nullptr);
     if (!display_)
         throw ActionError(std::string("Can’t open the X display ") + display + ".", kNoKeyboard);
+    if (lib_->set_io_error_exit_handler) {
+        lib_->set_io_error_handler(&quiet_io_error);
+        lib_->set_io_error_exit_handler(display_, &keep_running, nullptr);
+    }
     int event_base = 0;
     int error_base = 0;
     int major = 0;
     int minor = 0;
     if (!lib_->query_xtest || !lib_->fake_key
         || !lib_->query_xtest(display_, &event_base, &error_base, &major, &minor)) {
-        lib_->close_display(display_);
-        display_ = nullptr;
+        close();
         throw ActionError("The X display has no XTEST extension, so keys can’t be pressed.", kNoKeyboard);
     }
+    read_keyboard_map();
+}
+
+bool XKeyboard::load()
+{
+    try {
+        XLibrary::load();
+        return true;
+    } catch (const ActionError &) {
+        return false;
+    }
+}
+
+bool XKeyboard::prepare()
+{
+    try {
+        open();
+    } catch (const ActionError &) {
+        return false;
+    }
+    // Xlib's own copy of the keyboard map is fetched now rather than at the first key.
+    lib_->keysym_to_keycode(display_, XK_a);
+    return true;
 }
 
 void XKeyboard::tap(unsigned long keysym, const std::vector<unsigned long> &held, const std::string &what)
@@ -68,12 +149,8 @@ void XKeyboard::tap(unsigned long keysym, const std::vector<unsigned long> &held
     const KeyCode code = lib_->keysym_to_keycode(display_, keysym);
     if (code == 0)
         throw ActionError("Can’t press " + what + ": no key on this keyboard produces it.", kBadKey);
-    bool needs_shift = false;
-    int per_code = 0;
-    if (KeySym *syms = lib_->keyboard_mapping(display_, code, 1, &per_code)) {
-        needs_shift = per_code > 1 && syms[0] != keysym && syms[1] == keysym;
-        lib_->free(syms);
-    }
+    const auto [plain, shifted] = levels(code);
+    const bool needs_shift = plain != keysym && shifted == keysym;
     std::vector<KeyCode> pressed;
     for (unsigned long modifier : held) {
         const KeyCode m = lib_->keysym_to_keycode(display_, modifier);

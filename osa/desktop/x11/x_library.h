@@ -11,6 +11,7 @@ struct XLibrary {
     decltype(&XCloseDisplay) close_display;
     decltype(&XKeysymToKeycode) keysym_to_keycode;
     decltype(&XGetKeyboardMapping) keyboard_mapping;
+    decltype(&XDisplayKeycodes) display_keycodes;
     decltype(&XFree) free;
     decltype(&XSync) sync;
     decltype(&XBell) bell;
@@ -18,6 +19,12 @@ struct XLibrary {
     decltype(&XGetWindowProperty) get_window_property;
     decltype(&XGetClassHint) get_class_hint;
     decltype(&XSendEvent) send_event;
+    decltype(&XPending) pending;
+    decltype(&XNextEvent) next_event;
+    decltype(&XRefreshKeyboardMapping) refresh_keyboard_mapping;
+    decltype(&XSetIOErrorHandler) set_io_error_handler;
+    // Null before libX11 1.7, where a lost display always ends the process.
+    decltype(&XSetIOErrorExitHandler) set_io_error_exit_handler;
     decltype(&XTestQueryExtension) query_xtest;
     decltype(&XTestFakeKeyEvent) fake_key;
 
