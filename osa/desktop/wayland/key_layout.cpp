@@ -69,7 +69,7 @@ void KeyLayout::compile()
     ++generation_;
 }
 
-KeyLayout::Key KeyLayout::key_for(uint32_t keysym)
+KeyLayout::Key KeyLayout::find(uint32_t keysym) const
 {
     const xkb_mod_mask_t shift = 1u << xkb_keymap_mod_get_index(keymap_, XKB_MOD_NAME_SHIFT);
     for (uint32_t code = xkb_keymap_min_keycode(keymap_); code <= kLastCode; ++code) {
@@ -85,6 +85,13 @@ KeyLayout::Key KeyLayout::key_for(uint32_t keysym)
                     return {code, masks[i] == shift};
         }
     }
+    return {};
+}
+
+KeyLayout::Key KeyLayout::key_for(uint32_t keysym)
+{
+    if (const Key found = find(keysym); found.code != 0)
+        return found;
     auto free_code = std::find_if(spare_.begin(), spare_.end(), [this](uint32_t code) {
         return !is_down(code)
             && std::none_of(added_.begin(), added_.end(), [code](const auto &entry) { return entry.second == code; });

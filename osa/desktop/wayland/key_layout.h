@@ -32,8 +32,10 @@ public:
     KeyLayout(const KeyLayout &) = delete;
     KeyLayout &operator=(const KeyLayout &) = delete;
 
-    // The key that types `keysym`, adding one when the layout has none; code 0 when that
-    // can't be done. Adding one changes the keymap (see `keymap_text`).
+    // The key that types `keysym` (at most with Shift); code 0 when there is none.
+    Key find(uint32_t keysym) const;
+    // The same, adding a key when the layout has none; code 0 when that can't be done. Adding
+    // one changes the keymap (see `keymap_text`).
     Key key_for(uint32_t keysym);
     // The whole keymap, as a compositor reads it; it changes when a key is added.
     const std::string &keymap_text() const { return text_; }
