@@ -1,3 +1,4 @@
+#include "key_sender.h"
 #include "osa_commands.h"
 #include "support/fake_remote_desktop.h"
 #include "support/private_session_bus.h"
@@ -131,6 +132,12 @@ private slots:
         QCOMPARE(error, QString());
         QCOMPARE(status, 0);
         QCOMPARE(keys_only(portal_->take_calls()), keys);
+    }
+
+    void route_names_the_portal()
+    {
+        QCOMPARE(QString::fromStdString(KeySender::session_route()),
+                 QString::fromUtf8("Keys go to Wayland windows through the desktop’s Remote Desktop portal (it asks once)."));
     }
 
     void refusal_says_what_to_allow_data()

@@ -1,3 +1,4 @@
+#include "key_sender.h"
 #include "osa_commands.h"
 #include "support/headless_sway.h"
 #include "support/plugged_keyboard.h"
@@ -107,6 +108,13 @@ private slots:
         QCOMPARE(run(se + "key up {option, shift}").first, 0);
         QCOMPARE(run(se + "keystroke \"q\"").first, 0);
         QCOMPARE(window_->presses(4), (QStringList{"Mod1+q", "Shift+Mod1+Q", "q"}));
+    }
+
+    // The help and the shortcut recorder tell the user where keys go.
+    void route_names_the_virtual_keyboard()
+    {
+        QCOMPARE(QString::fromStdString(KeySender::session_route()),
+                 QString::fromUtf8("Keys go to Wayland and XWayland windows through the compositor’s virtual keyboard."));
     }
 
     void errors_are_the_same_as_on_x11_data()
