@@ -231,7 +231,8 @@ bool DesktopActions::is_frontmost(const std::string &process)
 void DesktopActions::set_frontmost(const std::string &process)
 {
     const char *display = std::getenv("DISPLAY");
-    if (!display || !*display)
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland))
         throw ActionError("Bringing a window forward needs an X display, and DISPLAY is not set.", kServiceError);
     if (!windows().raise(DesktopProcesses::name_forms(process)))
         throw ActionError("Can’t set frontmost of process \"" + process + "\": it has no window on this display.",

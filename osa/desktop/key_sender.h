@@ -23,4 +23,7 @@ public:
 
     // The sender for this session.
     static std::unique_ptr<KeySender> for_session();
+    // One line saying which windows keys reach on this desktop and through what, so a user
+    // can tell why keys do or do not arrive.
+    static std::string session_route();
 };

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "platform/key_route.h"
+
 #include <cstring>
 
 CommandLine read_command_line(int argc, const char *const *argv)
@@ -27,6 +29,7 @@ QString version_text()
 
 QString help_text()
 {
+    static const QString route = key_route_text();
     return QStringLiteral(
         "Usage: korvane [--background] [toolkit options]\n"
         "\n"
@@ -39,5 +42,6 @@ QString help_text()
         "  --version     print the version and end\n"
         "\n"
         "Other options go to Qt, for example -platform offscreen or -style Fusion.\n"
-        "Mappings are kept in ~/.midi_app_profile.json.");
+        "Mappings are kept in ~/.midi_app_profile.json.")
+        + (route.isEmpty() ? QString() : QStringLiteral("\n") + route);
 }

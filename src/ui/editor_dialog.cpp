@@ -7,6 +7,7 @@
 #include "ui/contrast.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
+#include "platform/key_route.h"
 #include "utils/applescript.h"
 #include "utils/keyboard.h"
 #include "utils/midi_message.h"
@@ -34,6 +35,13 @@
 #include <thread>
 
 namespace {
+
+// Which windows recorded keys will reach here, found once: it explains keys that never arrive.
+QString route_line()
+{
+    static const QString route = key_route_text();
+    return route.isEmpty() ? QString() : QStringLiteral(" ") + route;
+}
 
 const QString NO_DEVICE = QStringLiteral("None");
 const QString ANY_CHANNEL = QStringLiteral("Any");
@@ -329,7 +337,7 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     auto *note = new QLabel(QStringLiteral(
         "Note: Some macOS system shortcuts (e.g. screenshots, Mission Control) are intercepted "
         "by the OS and cannot be captured here. Enter these manually using the key codes in the "
-        "guidance section."));
+        "guidance section.") + route_line());
     note->setWordWrap(true);
     note->setMinimumHeight(48);
     note->setObjectName(QStringLiteral("MutedNote"));
