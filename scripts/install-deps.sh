@@ -4,6 +4,7 @@ set -eu
 PACKAGES="cmake ninja-build ccache g++ clang pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
 librtmidi-dev libasound2-dev libjack-jackd2-dev jackd2 nlohmann-json3-dev libx11-dev libxtst-dev
 xvfb xauth dbus dbus-x11 fonts-noto-color-emoji util-linux
+at-spi2-core gir1.2-atspi-2.0 python3-gi
 librsvg2-bin desktop-file-utils appstream dpkg-dev trayer x11-utils x11-apps netpbm python3 openbox xdotool"
 missing=""
 for p in $PACKAGES; do

@@ -173,6 +173,7 @@ private slots:
         QVERIFY(editor);
         editor->name_input->setText(QStringLiteral("First"));
         editor->trigger_input->setText(QStringLiteral("36"));
+        editor->script_input->setPlainText(QStringLiteral("beep"));
         editor->save_btn->click();
 
         const Json stored = stored_profile();
@@ -436,6 +437,10 @@ private slots:
 
         editors[1]->name_input->setText(QStringLiteral("second opened"));
         editors[0]->name_input->setText(QStringLiteral("first opened"));
+        for (MappingEditorDialog *editor : editors) {
+            editor->trigger_input->setText(QStringLiteral("36"));
+            editor->script_input->setPlainText(QStringLiteral("beep"));
+        }
         editors[1]->save_btn->click();
         editors[0]->save_btn->click();
 
@@ -729,6 +734,7 @@ private slots:
         QCOMPARE(editor->trigger_input->text(), QString::number(data));
         QCOMPARE(editor->channel_input->currentText(), channel);
 
+        editor->script_input->setPlainText(QStringLiteral("beep"));
         editor->save_btn->click();
         const Json stored = stored_profile()["mappings"][0];
         QCOMPARE(QString::fromStdString(stored["type"].get<std::string>()), type);
