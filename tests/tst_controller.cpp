@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -487,6 +488,11 @@ private slots:
         MappingEditorDialog *editor = editors_of(*controller).value(0);
         editor->name_input->setText(QStringLiteral("changed"));
 
+        // A changed editor asks first; Discard lets it go.
+        ModalAnswerer discard([](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                box->button(QMessageBox::Discard)->click();
+        });
         if (how == QLatin1String("cancel"))
             editor->cancel_btn->click();
         else if (how == QLatin1String("close"))
@@ -494,6 +500,7 @@ private slots:
         else
             QTest::keyClick(editor, Qt::Key_Escape);
 
+        QVERIFY(discard.answered());
         QVERIFY(controller->open_dialogs.isEmpty());
         QCOMPARE(names(controller->mappings), QStringList{"a"});
         QCOMPARE(profile_bytes(), before);
