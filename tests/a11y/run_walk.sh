@@ -14,7 +14,10 @@ cannot() {
 }
 command -v Xvfb >/dev/null || cannot "Xvfb is missing"
 command -v dbus-daemon >/dev/null || cannot "dbus-daemon is missing"
-python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || cannot "python3-gi with Atspi is missing"
+# The system's Python, which python3-gi belongs to, ahead of any other on the PATH.
+PYTHON=/usr/bin/python3
+[ -x "$PYTHON" ] || PYTHON=python3
+"$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || cannot "python3-gi with Atspi is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || cannot "at-spi2-core is missing"
 
 work=$(mktemp -d)
@@ -59,7 +62,7 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$KORVANE" >"$work/korvan
 korvane=$!
 pids="$pids $korvane"
 
-python3 "$HERE/walk_tree.py"
+"$PYTHON" "$HERE/walk_tree.py"
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- korvane output ---" >&2

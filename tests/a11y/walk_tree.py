@@ -90,20 +90,25 @@ def unnamed_focusable(root):
 
 
 def press(node):
-    action = node.get_action_iface()
-    if action is None:
+    count = Atspi.Action.get_n_actions(node)
+    if count == 0:
         raise RuntimeError(f"{describe(node)} offers no action")
-    for i in range(action.get_n_actions()):
-        if action.get_action_name(i) in ("Press", "press", "click"):
-            return action.do_action(i)
-    return action.do_action(0)
+    for i in range(count):
+        if Atspi.Action.get_action_name(node, i) in ("Press", "press", "click"):
+            return Atspi.Action.do_action(node, i)
+    return Atspi.Action.do_action(node, 0)
 
 
 def type_into(node, text):
-    editable = node.get_editable_text_iface()
-    if editable is None:
+    if not Atspi.EditableText.set_text_contents(node, text):
         raise RuntimeError(f"{describe(node)} cannot be written")
-    editable.set_text_contents(text)
+
+
+def focused_in(root):
+    for node in walk(root):
+        if states(node).contains(Atspi.StateType.FOCUSED):
+            return node
+    return None
 
 
 def key(keysym):
@@ -147,11 +152,12 @@ def main():
     check(not bad, f"every control of the editor has a name {bad}")
     for role, name in [("text", "Description"), ("text", "MIDI Trigger"), ("text", "AppleScript"),
                        ("push button", "Device: None"), ("push button", "Trigger Type: NOTE ON"),
-                       ("push button", "MIDI Learn"), ("push button", "Copy Spotify: Play/Pause"),
+                       ("check box", "MIDI Learn"), ("push button", "Copy Spotify: Play/Pause"),
                        ("push button", "Save Mapping")]:
         check(find(editor, role, name) is not None, f"the editor has a {role} named '{name}'")
 
-    # Screen reader only: fill in the form, save, find the new row, delete it.
+    # Screen reader only: fill in the form, save, find the new row, delete it. (A checkable
+    # button such as MIDI Learn is a check box on the bus.)
     type_into(find(editor, "text", "Description"), "Walked")
     type_into(find(editor, "text", "MIDI Trigger"), "40")
     type_into(find(editor, "text", "AppleScript"), "beep")
@@ -163,9 +169,14 @@ def main():
     # As a screen reader user would: the list takes the keyboard, End goes to the newest row,
     # Delete deletes it after asking.
     mapping_list = find(main_window, "list", "Mappings")
-    mapping_list.get_component_iface().grab_focus()
-    wait_for("the list to have the keyboard", lambda: states(mapping_list).contains(Atspi.StateType.FOCUSED),
-             timeout=10)
+    for _ in range(20):
+        focused = focused_in(main_window)
+        if focused is not None and focused.get_role_name() in ("list", "list item") and focused.get_name() != "Incoming MIDI events":
+            break
+        key(0xFF09)  # Tab
+        time.sleep(0.2)
+    check(mapping_list is not None and focused is not None and focused.get_role_name() in ("list", "list item"),
+          f"Tab reaches the mapping list (focus on {describe(focused) if focused else 'nothing'})")
     key(0xFF57)  # End
     wait_for("the saved row to be chosen", lambda: states(row).contains(Atspi.StateType.SELECTED)
              or states(row).contains(Atspi.StateType.FOCUSED), timeout=10)
