@@ -298,6 +298,7 @@ QWidget *MappingEditorDialog::_build_form_panel()
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(25, 8, 25, 20);
+    buttons->setSpacing(8);
     guidance_btn = new QPushButton(HIDE_GUIDANCE_TEXT);
     guidance_btn->setCheckable(true);
     guidance_btn->setChecked(true);
