@@ -1,9 +1,12 @@
+#include "ui/about_dialog.h"
 #include "ui/contrast.h"
 #include "ui/elided_label.h"
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
+#include "ui/profile_banner.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
+#include "ui/theme_notifier.h"
 #include "ui/typography.h"
 
 #include <QApplication>
@@ -37,6 +40,7 @@ private slots:
     void tooltips_take_the_tooltip_rule_data();
     void tooltips_take_the_tooltip_rule();
     void no_text_below_11px();
+    void live_switch_recolours_what_is_open();
     void font_sizes_in_pixels();
     void font_lists_end_in_fallbacks();
 };
@@ -386,6 +390,33 @@ void TestStyles::tooltips_take_the_tooltip_rule()
         QToolTip::hideText();
     }
     qApp->setStyleSheet(QString());
+}
+
+void TestStyles::live_switch_recolours_what_is_open()
+{
+    active_theme.reinit(true);
+    MainWindow window;
+    window.profile_banner->show_load_error(QStringLiteral("bad JSON"), QString(), QStringLiteral("disk full"));
+    window.set_unsaved(true);
+    AboutDialog about(&window, QString());
+    QLabel *version = nullptr;
+    for (QLabel *label : about.findChildren<QLabel *>()) {
+        if (label->text() == QStringLiteral("Version 1.1"))
+            version = label;
+    }
+    QVERIFY(version);
+
+    active_theme.reinit(false);
+    emit ThemeNotifier::instance()->theme_changed();
+    const Theme light(false);
+    QVERIFY(window.profile_banner->styleSheet().contains(light.CLR_SURFACE));
+    QVERIFY(window.profile_banner->message->styleSheet().contains(light.CLR_TEXT));
+    const QString unsaved = property_value(window.unsaved_label->styleSheet(), "color");
+    QVERIFY2(::contrast_ratio(colour_of(unsaved), QColor(light.CLR_BG)) >= READABLE_CONTRAST, qPrintable(unsaved));
+    const QString version_colour = property_value(version->styleSheet(), "color");
+    QCOMPARE(version_colour, readable_on(light.CLR_MUTED, light.CLR_BG));
+    QVERIFY(::contrast_ratio(colour_of(version_colour), QColor(light.CLR_BG)) >= READABLE_CONTRAST);
+    active_theme.reinit(true);
 }
 
 void TestStyles::no_text_below_11px()
