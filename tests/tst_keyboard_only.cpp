@@ -145,11 +145,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(record_text(controller->mappings[0].record, "name"), QStringLiteral("Pad edited"),
                                   WAIT_MS);
 
-        // Delete: Delete on the chosen card, then Yes with its mnemonic.
+        // Delete: Delete on the chosen card, then Y, the letter of Yes, in the question.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         tab_to(window->mapping_list);
-        ModalAnswerer yes([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Y, Qt::AltModifier); });
+        ModalAnswerer yes([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Y); });
         press(Qt::Key_Delete);
         QVERIFY(yes.answered());
         QTRY_VERIFY_WITH_TIMEOUT(controller->mappings.empty(), WAIT_MS);
