@@ -1,5 +1,6 @@
 #include "app/app_controller.h"
 #include "app/appearance.h"
+#include "app/application_icon.h"
 #include "app/color_scheme_watcher.h"
 #include "app/command_line.h"
 #include "app/global_quit_interceptor.h"
@@ -19,6 +20,7 @@
 #include <QVariant>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -70,6 +72,10 @@ int main(int argc, char *argv[])
     // Answered before the toolkit starts, so they work without a display.
     const CommandLine options = read_command_line(argc, argv);
     if (!options.print_and_exit.isEmpty()) {
+        if (options.exit_status != 0) {
+            std::fprintf(stderr, "%s\n", options.print_and_exit.toLocal8Bit().constData());
+            return options.exit_status;
+        }
         print_line(options.print_and_exit);
         return 0;
     }
@@ -83,6 +89,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QGuiApplication::setDesktopFileName(QLatin1String(APPLICATION_ID));
+    QApplication::setWindowIcon(application_icon());
     app.setProperty(ALLOW_QUIT_PROPERTY, false);
     QApplication::setFont(application_font());
     QApplication::setStyle(QStringLiteral("Fusion"));

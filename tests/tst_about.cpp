@@ -4,6 +4,7 @@
 #include "support/test_controller.h"
 #include "support/test_support.h"
 #include "ui/about_dialog.h"
+#include "ui/contrast.h"
 #include "ui/main_window.h"
 #include "ui/theme.h"
 
@@ -96,16 +97,17 @@ void TestAbout::texts()
 void TestAbout::version_follows_the_theme_at_build_time()
 {
     active_theme.reinit(true);
-    const QString dark_muted = active_theme.CLR_MUTED;
+    // The muted colour, moved just far enough from the background to read.
+    const QString dark_muted = readable_on(active_theme.CLR_MUTED, active_theme.CLR_BG);
     AboutDialog dark(nullptr);
     active_theme.reinit(false);
-    const QString light_muted = active_theme.CLR_MUTED;
+    const QString light_muted = readable_on(active_theme.CLR_MUTED, active_theme.CLR_BG);
     QVERIFY(dark_muted != light_muted);
     AboutDialog light(nullptr);
 
     QCOMPARE(label_with_text(light, "Version 1.1")->styleSheet(),
              QStringLiteral(".QLabel { color: %1; font-size: 13px; }").arg(light_muted));
-    // An open dialog keeps the colour it was built with.
+    // Until the program announces an appearance change, an open dialog keeps its colour.
     QCOMPARE(label_with_text(dark, "Version 1.1")->styleSheet(),
              QStringLiteral(".QLabel { color: %1; font-size: 13px; }").arg(dark_muted));
 }
@@ -196,7 +198,8 @@ void TestAbout::one_dialog_at_a_time()
     QVERIFY(controller->about_dialog != first);
     QVERIFY(controller->about_dialog->isVisible());
     QCOMPARE(label_with_text(*controller->about_dialog, "Version 1.1")->styleSheet(),
-             QStringLiteral(".QLabel { color: %1; font-size: 13px; }").arg(active_theme.CLR_MUTED));
+             QStringLiteral(".QLabel { color: %1; font-size: 13px; }")
+                 .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_BG)));
     // A closed dialog is gone for good.
     QTRY_VERIFY(!first);
 }

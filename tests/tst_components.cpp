@@ -319,12 +319,14 @@ void TestComponents::led_colours_follow_theme_rules()
     MidiLed unlit;
     lit.flash();
     auto centre = [](MidiLed &led) { return led.grab().toImage().pixelColor(7, 7); };
-    QCOMPARE(centre(lit), QColor("#22C55E"));
-    QCOMPARE(centre(unlit), QColor("#2E3250"));
-
-    active_theme.reinit(false);
-    QCOMPARE(centre(lit), QColor("#22C55E"));
-    QCOMPARE(centre(unlit), QColor("#D1D1D6"));
+    // The theme's colours, moved just far enough from the sidebar to stand out (3:1), in the
+    // appearance in force when drawn.
+    for (const bool dark : {true, false}) {
+        active_theme.reinit(dark);
+        QCOMPARE(centre(lit), QColor(readable_on(active_theme.CLR_SUCCESS, active_theme.CLR_SURFACE, OUTLINE_CONTRAST)));
+        QCOMPARE(centre(unlit), QColor(readable_on(active_theme.CLR_BORDER, active_theme.CLR_SURFACE, OUTLINE_CONTRAST)));
+        QVERIFY(contrast_ratio(centre(unlit), QColor(active_theme.CLR_SURFACE)) >= OUTLINE_CONTRAST);
+    }
 }
 
 void TestComponents::monitor_card_data()
@@ -342,8 +344,8 @@ void TestComponents::monitor_card_data()
     QTest::newRow("note on at zero velocity") << 144 << 60 << 0 << "NOTE OFF" << "Muted" << "60 (C4)" << "Ch 1" << "Velocity: 0";
     QTest::newRow("note off") << 128 << 0 << 64 << "NOTE OFF" << "Muted" << "0 (C-1)" << "Ch 1" << "Velocity: 64";
     QTest::newRow("note off, channel 16") << 143 << 127 << 0 << "NOTE OFF" << "Muted" << "127 (G9)" << "Ch 16" << "Velocity: 0";
-    QTest::newRow("control change") << 176 << 7 << 64 << "CC" << "Accent" << "CC#7" << "Ch 1" << "Velocity: 64";
-    QTest::newRow("control change, channel 16") << 191 << 0 << 0 << "CC" << "Accent" << "CC#0" << "Ch 16" << "Velocity: 0";
+    QTest::newRow("control change") << 176 << 7 << 64 << "CC" << "Accent" << "CC#7" << "Ch 1" << "Value: 64";
+    QTest::newRow("control change, channel 16") << 191 << 0 << 0 << "CC" << "Accent" << "CC#0" << "Ch 16" << "Value: 0";
     QTest::newRow("program change, channel 10") << 201 << 5 << 0 << "PROGRAM" << "Accent" << "Program 5" << "Ch 10" << "";
     QTest::newRow("pitch bend") << 224 << 5 << 64 << "OTHER" << "Muted" << "Data: 5" << "Ch 1" << "Velocity: 64";
     QTest::newRow("aftertouch") << 160 << 40 << 3 << "OTHER" << "Muted" << "Data: 40" << "Ch 1" << "Velocity: 3";
@@ -418,7 +420,8 @@ void TestComponents::monitor_card_layout()
     QCOMPARE(card.value_label->objectName(), QStringLiteral("MonitorMutedText"));
     QCOMPARE(card.device_label->objectName(), QStringLiteral("MonitorMutedText"));
     QCOMPARE(card.time_label->maximumWidth(), 55);
-    QCOMPARE(card.badge_label->maximumWidth(), 70);
+    // Wide enough for "NOTE OFF" at 11px, the smallest text size.
+    QCOMPARE(card.badge_label->maximumWidth(), 80);
     QCOMPARE(card.value_label->maximumWidth(), 95);
     QCOMPARE(card.badge_label->alignment(), Qt::AlignCenter);
     // Port names are shown as they are, never interpreted as markup.
@@ -591,7 +594,8 @@ void TestComponents::mapping_card_colours_follow_theme()
     active_theme.reinit(false);
     const MappingCard card(Json::parse(R"({"type": "NOTE OFF"})"));
     QVERIFY(card.chip_label->styleSheet().contains(QStringLiteral("#E5E5EA")));
-    QVERIFY(card.device_label->styleSheet().contains(QStringLiteral("#8E8E93")));
+    // The muted colour, darkened just enough to read on the card.
+    QVERIFY(card.device_label->styleSheet().contains(readable_on(QStringLiteral("#8E8E93"), QStringLiteral("#F2F2F7"))));
     QVERIFY(card.lock_btn->styleSheet().contains(QStringLiteral("#E5E5EA")));
 }
 

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -175,6 +176,7 @@ private slots:
         QVERIFY(editor);
         editor->name_input->setText(QStringLiteral("First"));
         editor->trigger_input->setText(QStringLiteral("36"));
+        editor->script_input->setPlainText(QStringLiteral("beep"));
         editor->save_btn->click();
 
         const Json stored = stored_profile();
@@ -438,6 +440,10 @@ private slots:
 
         editors[1]->name_input->setText(QStringLiteral("second opened"));
         editors[0]->name_input->setText(QStringLiteral("first opened"));
+        for (MappingEditorDialog *editor : editors) {
+            editor->trigger_input->setText(QStringLiteral("36"));
+            editor->script_input->setPlainText(QStringLiteral("beep"));
+        }
         editors[1]->save_btn->click();
         editors[0]->save_btn->click();
 
@@ -484,6 +490,11 @@ private slots:
         MappingEditorDialog *editor = editors_of(*controller).value(0);
         editor->name_input->setText(QStringLiteral("changed"));
 
+        // A changed editor asks first; Discard lets it go.
+        ModalAnswerer discard([](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                box->button(QMessageBox::Discard)->click();
+        });
         if (how == QLatin1String("cancel"))
             editor->cancel_btn->click();
         else if (how == QLatin1String("close"))
@@ -491,6 +502,7 @@ private slots:
         else
             QTest::keyClick(editor, Qt::Key_Escape);
 
+        QVERIFY(discard.answered());
         QVERIFY(controller->open_dialogs.isEmpty());
         QCOMPARE(names(controller->mappings), QStringList{"a"});
         QCOMPARE(profile_bytes(), before);
@@ -731,6 +743,7 @@ private slots:
         QCOMPARE(editor->trigger_input->text(), QString::number(data));
         QCOMPARE(editor->channel_input->currentText(), channel);
 
+        editor->script_input->setPlainText(QStringLiteral("beep"));
         editor->save_btn->click();
         const Json stored = stored_profile()["mappings"][0];
         QCOMPARE(QString::fromStdString(stored["type"].get<std::string>()), type);

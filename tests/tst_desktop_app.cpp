@@ -1,6 +1,7 @@
 // The program as a desktop application: start at login, its command line, and where an
 // installed copy finds its tools and assets.
 #include "app/app_controller.h"
+#include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/native_tray_helper.h"
 #include "app/resource_path.h"
@@ -248,6 +249,21 @@ private slots:
         QVERIFY(!QFile::exists(config_home.filePath(AUTOSTART_FILE)));
     }
 
+    // Run from the build tree, with no icon theme holding it, the windows still carry the icon.
+    void windows_carry_the_installed_icon()
+    {
+        const QIcon icon = application_icon();
+        QVERIFY(!icon.isNull());
+        const QImage drawn = icon.pixmap(64, 64).toImage();
+        QCOMPARE(drawn.size(), QSize(64, 64));
+        int painted = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                painted += drawn.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+        }
+        QVERIFY(painted > 64 * 64 / 4);
+    }
+
     void command_line_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -257,7 +273,15 @@ private slots:
         QTest::newRow("background") << QStringList{"--background"} << true << QString();
         QTest::newRow("toolkit options pass") << QStringList{"-platform", "offscreen", "--background", "-style=Fusion"}
                                               << true << QString();
-        QTest::newRow("unknown options pass") << QStringList{"--frobnicate", "file"} << false << QString();
+        QTest::newRow("toolkit option with its value after =") << QStringList{"--platform=offscreen", "-reverse"}
+                                                               << false << QString();
+        QTest::newRow("words that are no options pass") << QStringList{"file", "-"} << false << QString();
+        QTest::newRow("unknown option")
+            << QStringList{"--frobnicate"} << false
+            << QStringLiteral("korvane: unknown option --frobnicate\n\n") + help_text();
+        QTest::newRow("unknown option after a toolkit value")
+            << QStringList{"-style", "Fusion", "-x"} << false
+            << QStringLiteral("korvane: unknown option -x\n\n") + help_text();
         QTest::newRow("version") << QStringList{"--version"} << false << QStringLiteral("korvane " KORVANE_VERSION);
         QTest::newRow("help") << QStringList{"--background", "--help"} << true << help_text();
         QTest::newRow("short help") << QStringList{"-h"} << false << help_text();
@@ -273,6 +297,7 @@ private slots:
         const CommandLine options = parse(arguments);
         QCOMPARE(options.background, background);
         QCOMPARE(options.print_and_exit, printed);
+        QCOMPARE(options.exit_status, printed.startsWith(QStringLiteral("korvane: unknown")) ? 2 : 0);
     }
 
     // The real program answers --version and --help without a display or a bus.

@@ -1,3 +1,4 @@
+#include "support/modal_answerer.h"
 #include "support/test_support.h"
 #include "ui/dropdown_button.h"
 #include "ui/contrast.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextCursor>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -84,6 +88,13 @@ private slots:
     void save_refuses_a_trigger_outside_whole_numbers_0_to_127_data();
     void save_refuses_a_trigger_outside_whole_numbers_0_to_127();
     void save_accepts_a_good_trigger_and_clears_the_message();
+    void save_refuses_a_missing_trigger_or_script_data();
+    void save_refuses_a_missing_trigger_or_script();
+    void changed_editor_asks_before_closing_data();
+    void changed_editor_asks_before_closing();
+    void keys_save_and_tab_leaves_the_script();
+    void tab_order_is_form_then_buttons_then_guidance();
+    void editor_fits_a_small_screen();
 
     void type_switch_keeps_rows_in_place();
     void return_in_one_line_fields_only_clears_focus();
@@ -110,6 +121,7 @@ private slots:
 
     void recorder_records_a_combination_data();
     void recorder_records_a_combination();
+    void recorder_inserts_at_the_cursor_as_one_undo_step();
     void recorder_waits_through_lone_modifiers();
     void recorder_stops_on_escape_with_modifiers();
     void escape_outside_recording_rejects();
@@ -213,8 +225,10 @@ void TestEditorDialog::new_editor_shows_form_defaults()
     QVERIFY(!dialog.is_learning());
     QVERIFY(!dialog.is_recording);
     QVERIFY(!dialog.val_timer->isActive());
-    QCOMPARE(dialog.size(), QSize(1050, 700));
-    QVERIFY(dialog.minimumWidth() >= 950);
+    // 1050 by 700 where the screen (less a window frame) has room; the test screen has not.
+    const QSize room = dialog.screen()->availableGeometry().size() - QSize(16, 48);
+    QCOMPARE(dialog.size(), QSize(1050, 700).boundedTo(room).expandedTo(dialog.minimumSize()));
+    QVERIFY(dialog.width() <= room.width() && dialog.height() <= room.height());
 }
 
 void TestEditorDialog::editor_is_filled_from_a_record()
@@ -518,11 +532,185 @@ void TestEditorDialog::save_accepts_a_good_trigger_and_clears_the_message()
     QVERIFY(dialog.trigger_error_label->isVisible());
     dialog.trigger_input->setText(QStringLiteral("127"));
     QVERIFY(!dialog.trigger_error_label->isVisible());
+    dialog.script_input->setPlainText(QStringLiteral("beep"));
 
     dialog.save_btn->click();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
     QCOMPARE(dialog.get_data()->at("trigger"), Json(127));
+}
+
+void TestEditorDialog::save_refuses_a_missing_trigger_or_script_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("trigger_refused");
+    QTest::newRow("no trigger") << "" << "beep" << true;
+    QTest::newRow("blank trigger") << "  " << "beep" << true;
+    QTest::newRow("no script") << "36" << "" << false;
+    QTest::newRow("blank script") << "36" << " \n\t" << false;
+}
+
+void TestEditorDialog::save_refuses_a_missing_trigger_or_script()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, script);
+    QFETCH(bool, trigger_refused);
+
+    MappingEditorDialog dialog(nullptr, std::nullopt, {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.trigger_input->setText(trigger);
+    dialog.script_input->setPlainText(script);
+    dialog.save_btn->click();
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(dialog.trigger_error_label->isVisible(), trigger_refused);
+    if (trigger_refused) {
+        QVERIFY(dialog.trigger_error_label->text().contains(QStringLiteral("MIDI Learn")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog.trigger_input));
+    } else {
+        QCOMPARE(dialog.status_label->text(), QStringLiteral("Write a script first, or copy one from the guidance."));
+        QVERIFY(dialog.status_label->styleSheet().contains(readable_on(active_theme.CLR_DANGER, active_theme.CLR_BG)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog.script_input));
+    }
+}
+
+void TestEditorDialog::changed_editor_asks_before_closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("result");
+    for (const char *how : {"escape", "cancel", "close"}) {
+        QTest::addRow("%s, go on editing", how) << how << int(QMessageBox::Cancel) << -1;
+        QTest::addRow("%s, discard", how) << how << int(QMessageBox::Discard) << int(QDialog::Rejected);
+        QTest::addRow("%s, save", how) << how << int(QMessageBox::Save) << int(QDialog::Accepted);
+    }
+}
+
+void TestEditorDialog::changed_editor_asks_before_closing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(int, result);
+
+    MappingEditorDialog dialog(nullptr, Json{{"name", "Pad"}, {"trigger", 36}, {"script", "beep"}}, {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QVERIFY(!dialog.has_changes());
+    dialog.name_input->setText(QStringLiteral("Pad, renamed"));
+    QVERIFY(dialog.has_changes());
+
+    QString asked;
+    ModalAnswerer answerer([&asked, answer](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        asked = box ? box->text() : QStringLiteral("not a message box");
+        if (box)
+            box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(dialog.name_input, Qt::Key_Escape);
+    else if (how == QLatin1String("cancel"))
+        dialog.cancel_btn->click();
+    else
+        dialog.close();
+    QVERIFY(answerer.answered());
+    QCOMPARE(asked, QStringLiteral("Save the changes to this mapping before closing?"));
+    if (result < 0) {
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.name_input->text(), QStringLiteral("Pad, renamed"));
+    } else {
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), result);
+    }
+}
+
+void TestEditorDialog::keys_save_and_tab_leaves_the_script()
+{
+    for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_S),
+                                       QKeyCombination(Qt::ControlModifier, Qt::Key_Return)}) {
+        MappingEditorDialog dialog(nullptr, Json{{"name", "Pad"}, {"trigger", 36}, {"script", "beep"}}, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.script_input->setFocus();
+        QTRY_VERIFY(dialog.script_input->hasFocus());
+        QTest::keyClick(dialog.script_input, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(dialog.script_input->toPlainText(), QStringLiteral("\tbeep"));
+        QTest::keyClick(dialog.script_input, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog.shortcut_btn));
+        QTest::keyClick(dialog.shortcut_btn, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog.script_input));
+        QCOMPARE(dialog.script_input->toPlainText(), QStringLiteral("\tbeep"));
+
+        QTest::keyClick(dialog.script_input, keys.key(), keys.keyboardModifiers());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+    }
+}
+
+void TestEditorDialog::tab_order_is_form_then_buttons_then_guidance()
+{
+    MappingEditorDialog dialog(nullptr, std::nullopt, {});
+    dialog.set_guidance_visible(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.name_input->setFocus();
+    QTRY_VERIFY(dialog.name_input->hasFocus());
+    QList<QWidget *> visited;
+    for (int i = 0; i < 13; ++i) {
+        visited << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<QWidget *> expected{dialog.name_input,    dialog.device_input, dialog.type_input,
+                                    dialog.trigger_input, dialog.learn_btn,    dialog.channel_input,
+                                    dialog.script_input,  dialog.shortcut_btn, dialog.save_btn,
+                                    dialog.cancel_btn,    dialog.test_btn,     dialog.guidance_btn,
+                                    dialog.help_panel->findChild<QPushButton *>()};
+    QCOMPARE(visited, expected);
+
+    // F1 brings back hidden guidance and goes to its first example.
+    dialog.set_guidance_visible(false);
+    QTest::keyClick(dialog.name_input, Qt::Key_F1);
+    QVERIFY(dialog.help_panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), dialog.help_panel->findChild<QPushButton *>());
+}
+
+void TestEditorDialog::editor_fits_a_small_screen()
+{
+    for (const bool dark : {true, false}) {
+        active_theme.reinit(dark);
+        qApp->setStyleSheet(get_global_style(active_theme));
+        MappingEditorDialog dialog(nullptr, Json{{"type", "CC"}, {"script", "beep"}}, {});
+        dialog.set_guidance_visible(false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // 800 by 500 less a window frame.
+        const QSize small(784, 452);
+        QVERIFY2(dialog.minimumSize().width() <= small.width() && dialog.minimumSize().height() <= small.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(dialog.minimumSize().width()).arg(dialog.minimumSize().height())));
+        dialog.resize(small);
+        QTRY_COMPARE(dialog.size(), small);
+        for (QWidget *button : {static_cast<QWidget *>(dialog.save_btn), static_cast<QWidget *>(dialog.cancel_btn)}) {
+            const QRect shown(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            QVERIFY(dialog.rect().contains(shown));
+        }
+        // The script takes the height the window has to spare, all of it.
+        dialog.resize(small.width(), 800);
+        QTRY_COMPARE(dialog.height(), 800);
+        QApplication::processEvents();
+        const int script_at_800 = dialog.script_input->height();
+        dialog.resize(small.width(), 900);
+        QTRY_COMPARE(dialog.height(), 900);
+        QTRY_COMPARE(dialog.script_input->height(), script_at_800 + 100);
+        // An editor never opens larger than its screen.
+        MappingEditorDialog opened(nullptr, std::nullopt, {});
+        const QSize available = opened.screen()->availableGeometry().size();
+        QVERIFY(opened.width() <= available.width() && opened.height() <= available.height());
+    }
+    qApp->setStyleSheet(QString());
 }
 
 void TestEditorDialog::type_switch_keeps_rows_in_place()
@@ -608,6 +796,7 @@ void TestEditorDialog::minimum_size_clips_nothing()
     qApp->setStyleSheet(get_global_style(active_theme));
     {
         MappingEditorDialog dialog(nullptr, Json{{"type", "CC"}, {"script", "beep"}}, {});
+        dialog.set_guidance_visible(true);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.resize(dialog.minimumSize());
@@ -957,6 +1146,7 @@ void TestEditorDialog::recorder_records_a_combination()
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.script_input->setPlainText(QStringLiteral("line one\nline two"));
+    dialog.script_input->moveCursor(QTextCursor::End);
     dialog.shortcut_btn->click();
     QVERIFY(dialog.is_recording);
     QCOMPARE(dialog.shortcut_btn->text(), QStringLiteral("🔴 Recording..."));
@@ -965,7 +1155,7 @@ void TestEditorDialog::recorder_records_a_combination()
     QWidget *focus_before = QApplication::focusWidget();
     QTest::keyClick(dialog.name_input, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(dialog.script_input->toPlainText(), script);
+    QCOMPARE(dialog.script_input->toPlainText(), QStringLiteral("line one\nline two\n") + script);
     QVERIFY(!dialog.is_recording);
     QVERIFY(!dialog.shortcut_btn->isChecked());
     QCOMPARE(dialog.shortcut_btn->text(), QStringLiteral("✓ Captured!"));
@@ -973,6 +1163,30 @@ void TestEditorDialog::recorder_records_a_combination()
     QCOMPARE(QApplication::focusWidget(), focus_before);
     QCOMPARE(finished.count(), 0);
     QVERIFY(dialog.val_timer->isActive());
+}
+
+void TestEditorDialog::recorder_inserts_at_the_cursor_as_one_undo_step()
+{
+    MappingEditorDialog dialog(nullptr, std::nullopt, {});
+    dialog.script_input->setPlainText(QStringLiteral("delay 1\nbeep"));
+    QTextCursor cursor = dialog.script_input->textCursor();
+    cursor.setPosition(QStringLiteral("delay 1").size());
+    dialog.script_input->setTextCursor(cursor);
+    dialog.shortcut_btn->click();
+    QTest::keyClick(dialog.name_input, Qt::Key_W, Qt::ControlModifier);
+    const QString line = QStringLiteral("tell application \"System Events\" to key code 13 using {command down}");
+    QCOMPARE(dialog.script_input->toPlainText(), QStringLiteral("delay 1\n") + line + QStringLiteral("\nbeep"));
+
+    dialog.script_input->undo();
+    QCOMPARE(dialog.script_input->toPlainText(), QStringLiteral("delay 1\nbeep"));
+
+    // A selection is replaced by the recorded line.
+    dialog.script_input->selectAll();
+    dialog.shortcut_btn->click();
+    QTest::keyClick(dialog.name_input, Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(dialog.script_input->toPlainText(), line);
+    dialog.script_input->undo();
+    QCOMPARE(dialog.script_input->toPlainText(), QStringLiteral("delay 1\nbeep"));
 }
 
 void TestEditorDialog::recorder_waits_through_lone_modifiers()

@@ -5,6 +5,7 @@
 #include "ui/mapping_list_builder.h"
 #include "ui/midi_led.h"
 #include "ui/monitor_event_card.h"
+#include "ui/profile_banner.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
 
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -57,6 +59,10 @@ private slots:
     void sending_card_outlives_redraw();
     void sending_card_outlives_redraw_in_nested_loop();
     void close_hides_and_show_normal_returns();
+    void monitor_rows_name_the_mappings_they_ran_data();
+    void monitor_rows_name_the_mappings_they_ran();
+    void unreadable_profile_is_not_an_empty_list();
+    void refused_padlock_shows_the_saved_state();
     void logos_load_data();
     void logos_load();
 };
@@ -124,7 +130,11 @@ void TestMainWindow::starts_empty()
 {
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Korvane"));
-    QCOMPARE(window.size(), QSize(1000, 700));
+    // 1000 by 700, unless the screen is smaller: then as large as it allows.
+    const QSize available = window.screen()->availableGeometry().size();
+    QVERIFY(window.height() <= available.height() && window.width() <= std::max(available.width(), 800));
+    if (available.width() >= 1100 && available.height() >= 800)
+        QCOMPARE(window.size(), QSize(1000, 700));
     QCOMPARE(window.minimumWidth(), 800);
     QCOMPARE(window.stack->currentIndex(), 0);
     QCOMPARE(window.btn_mappings->property("active").toBool(), true);
@@ -170,13 +180,19 @@ void TestMainWindow::status_rows_data()
     QTest::addColumn<QString>("tip");
     QTest::addColumn<bool>("retry_shown");
     const Theme &t = active_theme;
+    // On Linux the service is the ALSA sequencer or a JACK server, not CoreMIDI.
+#ifdef Q_OS_MACOS
+    const QString service = QStringLiteral("CoreMIDI");
+#else
+    const QString service = QStringLiteral("The MIDI service (ALSA sequencer or JACK)");
+#endif
     QTest::newRow("failed") << "failed" << QStringList() << t.CLR_DANGER << "MIDI unavailable"
-                            << "CoreMIDI failed to initialize. Click Retry to try again." << true;
+                            << service + " failed to initialize. Click Retry to try again." << true;
     QTest::newRow("failed with a name") << "failed" << QStringList{"Pad A"} << t.CLR_DANGER
                                         << "MIDI unavailable"
-                                        << "CoreMIDI failed to initialize. Click Retry to try again." << true;
+                                        << service + " failed to initialize. Click Retry to try again." << true;
     QTest::newRow("retrying") << "retrying" << QStringList{"Pad A"} << t.CLR_WARNING << "Retrying MIDI..."
-                              << "CoreMIDI is being re-initialized..." << false;
+                              << service + " is being re-initialized..." << false;
     QTest::newRow("ready, none") << "ready" << QStringList() << t.CLR_WARNING << "Searching for devices..."
                                  << "MIDI is ready. Plug in a device to get started." << false;
     QTest::newRow("ready, one") << "ready" << QStringList{"Pad A"} << t.CLR_SUCCESS << "1 device connected"
@@ -614,6 +630,8 @@ void TestMainWindow::delete_confirmation()
         }
     });
     peek->start(5);
+    // A loaded machine may build the second card in a later slice.
+    QTRY_VERIFY(card_at(window, 1));
     answer_next_box(static_cast<QMessageBox::StandardButton>(answer));
     card_at(window, 1)->delete_btn->click();
     QCOMPARE(title, QStringLiteral("Delete Mapping"));
@@ -690,6 +708,92 @@ void TestMainWindow::close_hides_and_show_normal_returns()
     window.show_normal();
     QTRY_VERIFY(!window.isMinimized());
     QVERIFY(window.isVisible());
+}
+
+void TestMainWindow::monitor_rows_name_the_mappings_they_ran_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("velocity");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("fired");
+    QTest::newRow("note on, two mappings") << 144 << 36 << 100 << "Pad" << "→ Kick, Kick on pad";
+    QTest::newRow("other device") << 144 << 36 << 100 << "Keys" << "→ Kick";
+    QTest::newRow("note nobody maps") << 144 << 37 << 100 << "Pad" << "";
+    QTest::newRow("fader inside its range") << 176 << 7 << 64 << "Pad" << "→ Fader";
+    QTest::newRow("fader outside its range") << 176 << 7 << 5 << "Pad" << "";
+    QTest::newRow("wrong channel") << 177 << 7 << 64 << "Pad" << "";
+}
+
+void TestMainWindow::monitor_rows_name_the_mappings_they_ran()
+{
+    QFETCH(int, status);
+    QFETCH(int, note);
+    QFETCH(int, velocity);
+    QFETCH(QString, device);
+    QFETCH(QString, fired);
+
+    MainWindow window;
+    window.render_mappings({{1, {{"name", "Kick"}, {"type", "NOTE ON"}, {"trigger", 36}}},
+                            {2, {{"name", "Kick on pad"}, {"type", "NOTE ON"}, {"trigger", 36}, {"device", "Pad"},
+                                 {"device_locked", true}}},
+                            {3, {{"name", "Fader"}, {"type", "CC"}, {"trigger", 7}, {"cc_min", 10}, {"cc_max", 100},
+                                 {"channel", 1}}}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.add_log_entry(status, note, velocity, QStringLiteral("12:00:00"), device);
+    show_pending_rows(window);
+    QTRY_COMPARE(window.log_list->count(), 1);
+    auto *card = qobject_cast<MonitorEventCard *>(window.log_list->itemWidget(window.log_list->item(0)));
+    QVERIFY(card);
+    QCOMPARE(card->fired_label ? card->fired_label->text() : QString(), fired);
+    if (!fired.isEmpty())
+        QVERIFY(window.log_list->item(0)->data(Qt::AccessibleTextRole).toString().contains(QStringLiteral(", ran ")));
+}
+
+void TestMainWindow::unreadable_profile_is_not_an_empty_list()
+{
+    MainWindow window;
+    window.render_mappings({});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto texts = [&window] {
+        QStringList shown;
+        for (QLabel *label : window.empty_hint->findChildren<QLabel *>())
+            shown << label->text();
+        return shown.join(QLatin1Char(' '));
+    };
+    QVERIFY(texts().contains(QStringLiteral("No mappings yet")));
+
+    window.profile_banner->show_load_error(QStringLiteral("bad JSON"), QString(), QStringLiteral("disk full"));
+    QVERIFY(window.empty_hint->isVisible());
+    QVERIFY(texts().contains(QStringLiteral("The profile could not be read")));
+    QVERIFY(!texts().contains(QStringLiteral("No mappings yet")));
+    for (QPushButton *button : window.empty_hint->findChildren<QPushButton *>())
+        QVERIFY(!button->isVisible());
+
+    window.profile_banner->hide();
+    QVERIFY(texts().contains(QStringLiteral("No mappings yet")));
+}
+
+void TestMainWindow::refused_padlock_shows_the_saved_state()
+{
+    MainWindow window;
+    const MappingList mappings{{1, {{"name", "Pad"}, {"type", "NOTE ON"}, {"trigger", 36}}}};
+    window.render_mappings(mappings);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(card_at(window, 0));
+    MappingCard *card = card_at(window, 0);
+    QSignalSpy toggled(&window, &MainWindow::toggle_device_lock_requested);
+    card->lock_btn->click();
+    QTRY_COMPARE(toggled.count(), 1);
+    QCOMPARE(card->lock_btn->text(), QStringLiteral("🔒"));
+    // The owner had no device to lock to and drew the unchanged list again.
+    window.render_mappings(mappings);
+    QCOMPARE(card_at(window, 0), card);
+    QCOMPARE(card->lock_btn->text(), QStringLiteral("🔓"));
+    QCOMPARE(card->lock_btn->accessibleName(), QStringLiteral("Lock Pad"));
 }
 
 void TestMainWindow::logos_load_data()

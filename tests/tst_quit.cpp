@@ -398,7 +398,7 @@ void TestQuit::restore_data()
     QTest::newRow("hidden, restore") << "hidden" << "restore" << false << true;
     QTest::newRow("minimised, restore") << "minimised" << "restore" << false << true;
     QTest::newRow("showing, restore") << "showing" << "restore" << false << true;
-    QTest::newRow("hidden, status item header") << "hidden" << "tray" << false << true;
+    QTest::newRow("hidden, status item") << "hidden" << "tray" << false << true;
     QTest::newRow("hidden, status item with editor") << "hidden" << "tray" << true << true;
     QTest::newRow("hidden, activation") << "hidden" << "activate" << false << true;
     QTest::newRow("minimised, activation") << "minimised" << "activate" << false << true;
@@ -427,7 +427,7 @@ void TestQuit::restore()
     if (route == "restore") {
         controller->restore_window();
     } else if (route == "tray") {
-        controller->tray_helper->devices_header->trigger();
+        controller->tray_helper->show_item->trigger();
     } else {
         GlobalQuitInterceptor interceptor(controller.get());
         qApp->installEventFilter(&interceptor);

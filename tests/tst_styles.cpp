@@ -1,9 +1,12 @@
+#include "ui/about_dialog.h"
 #include "ui/contrast.h"
 #include "ui/elided_label.h"
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
+#include "ui/profile_banner.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
+#include "ui/theme_notifier.h"
 #include "ui/typography.h"
 
 #include <QApplication>
@@ -36,6 +39,8 @@ private slots:
     void contrast_table();
     void tooltips_take_the_tooltip_rule_data();
     void tooltips_take_the_tooltip_rule();
+    void no_text_below_11px();
+    void live_switch_recolours_what_is_open();
     void font_sizes_in_pixels();
     void font_lists_end_in_fallbacks();
 };
@@ -149,8 +154,14 @@ void TestStyles::sheet_has_every_rule_in_order()
         "#HelpCmdCode", "#HelpTip", "#HelpCopyBtn", "#HelpCopyBtn:hover"};
     QCOMPARE(selectors.size(), 58);
     // Readable tooltips, a visible check box and a code font for the script come last.
+    // Then the rings around the control that has the keyboard.
     const QStringList additions = {"QToolTip", "QCheckBox::indicator", "QCheckBox::indicator:checked",
-                                   "QTextEdit#ScriptInput"};
+                                   "QTextEdit#ScriptInput", "QPushButton:focus, DropdownButton:focus",
+                                   "QPushButton#PrimaryButton:focus", "#SidebarButton:focus",
+                                   "#SidebarButton[active=\"true\"]:focus", "#HelpCopyBtn:focus",
+                                   "QLineEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus",
+                                   "QCheckBox::indicator:focus", "#MappingCard[current=\"true\"]",
+                                   "QListWidget#MonitorList:focus"};
 
     const QRegularExpression rule_re(QStringLiteral("([^{}]+)\\{[^}]*\\}"));
     QStringList found;
@@ -180,7 +191,7 @@ void TestStyles::sheet_values_data()
     QTest::newRow("dark fonts") << true << "QWidget"
                                 << "color: #E0E2F0; font-family: " + ui_font_families() + ";";
     QTest::newRow("light code font") << false << "#HelpCmdCode"
-                                     << "color: #8E8E93; font-size: 10px; font-family: " + code_font_families()
+                                     << "color: " + readable_on("#8E8E93", "#FFFFFF") + "; font-size: 11px; font-family: " + code_font_families()
             + "; border: none; background: transparent;";
     QTest::newRow("dark success badge") << true << "#MonitorBadge[badgeType=\"Success\"]"
                                         << "background-color: #188841;";
@@ -286,6 +297,31 @@ void TestStyles::contrast_table_data()
             add(selector, property_value(rule(sheet, "#MonitorBadge"), "color"),
                 property_value(rule(sheet, selector), "background-color"), READABLE_CONTRAST);
         }
+        // Text in muted and accent colours, on what each is drawn on.
+        const std::pair<const char *, const QString *> texts_on[] = {
+            {"#SidebarButton", &theme.CLR_SURFACE}, {"#MonitorMutedText", &theme.CLR_SURFACE},
+            {"#SectionTitle", &theme.CLR_BG},       {"#StatusLabel", &theme.CLR_BG},
+            {"#MutedNote", &theme.CLR_BG},          {"#HelpCategory", &theme.CLR_BG},
+            {"#HelpDesc", &theme.CLR_BG},           {"#HelpCodeLabel", &theme.CLR_BG},
+            {"#HelpCmdCode", &theme.CLR_BG},        {"#HelpTip", &theme.CLR_BG},
+            {"#HelpCopyBtn", &theme.CLR_SURFACE}};
+        for (const auto &[selector, background] : texts_on)
+            add(selector, property_value(rule(sheet, selector), "color"), *background, READABLE_CONTRAST);
+        // The focus ring: 2px, clear of the window, the cards and the accent fill.
+        add("focus ring on the window", focus_ring(theme), theme.CLR_BG, OUTLINE_CONTRAST);
+        add("focus ring on a card", focus_ring(theme), theme.CLR_SURFACE, OUTLINE_CONTRAST);
+        const QString primary_ring = property_value(rule(sheet, "QPushButton#PrimaryButton:focus"), "border");
+        QVERIFY(primary_ring.startsWith(QStringLiteral("2px solid ")));
+        add("focus ring on a primary button", primary_ring.section(' ', 2),
+            property_value(rule(sheet, "QPushButton#PrimaryButton"), "background-color"), OUTLINE_CONTRAST);
+        add("focus ring on the window, from the sheet",
+            property_value(rule(sheet, "QPushButton:focus, DropdownButton:focus"), "border").section(' ', 2),
+            theme.CLR_BG, OUTLINE_CONTRAST);
+
+        const MappingCard device_card(Json{{"device", "Pad"}});
+        add("card device line", property_value(device_card.device_label->styleSheet(), "color"), theme.CLR_SURFACE,
+            READABLE_CONTRAST);
+
         add("unchecked check box edge", property_value(rule(sheet, "QCheckBox::indicator"), "border").section(' ', 2),
             theme.CLR_BG, OUTLINE_CONTRAST);
 
@@ -354,6 +390,45 @@ void TestStyles::tooltips_take_the_tooltip_rule()
         QToolTip::hideText();
     }
     qApp->setStyleSheet(QString());
+}
+
+void TestStyles::live_switch_recolours_what_is_open()
+{
+    active_theme.reinit(true);
+    MainWindow window;
+    window.profile_banner->show_load_error(QStringLiteral("bad JSON"), QString(), QStringLiteral("disk full"));
+    window.set_unsaved(true);
+    AboutDialog about(&window, QString());
+    QLabel *version = nullptr;
+    for (QLabel *label : about.findChildren<QLabel *>()) {
+        if (label->text() == QStringLiteral("Version 1.1"))
+            version = label;
+    }
+    QVERIFY(version);
+
+    active_theme.reinit(false);
+    emit ThemeNotifier::instance()->theme_changed();
+    const Theme light(false);
+    QVERIFY(window.profile_banner->styleSheet().contains(light.CLR_SURFACE));
+    QVERIFY(window.profile_banner->message->styleSheet().contains(light.CLR_TEXT));
+    const QString unsaved = property_value(window.unsaved_label->styleSheet(), "color");
+    QVERIFY2(::contrast_ratio(colour_of(unsaved), QColor(light.CLR_BG)) >= READABLE_CONTRAST, qPrintable(unsaved));
+    const QString version_colour = property_value(version->styleSheet(), "color");
+    QCOMPARE(version_colour, readable_on(light.CLR_MUTED, light.CLR_BG));
+    QVERIFY(::contrast_ratio(colour_of(version_colour), QColor(light.CLR_BG)) >= READABLE_CONTRAST);
+    active_theme.reinit(true);
+}
+
+void TestStyles::no_text_below_11px()
+{
+    const QRegularExpression size_re(QStringLiteral("font-size: (\\d+)px"));
+    for (const bool dark : {true, false}) {
+        const QString sheet = get_global_style(Theme(dark));
+        for (auto it = size_re.globalMatch(sheet); it.hasNext();) {
+            const int size = it.next().captured(1).toInt();
+            QVERIFY2(size >= 11, qPrintable(QString::number(size)));
+        }
+    }
 }
 
 void TestStyles::font_sizes_in_pixels()

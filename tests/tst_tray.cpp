@@ -126,14 +126,17 @@ void TestTray::device_entries()
 void TestTray::entries_show_the_window_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("show") << "Show Main Window";
-    QTest::newRow("header") << "Connected Devices:";
-    QTest::newRow("device") << "   A";
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("show") << "Show Main Window" << true;
+    // The header and the device rows are labels: shown greyed, they do nothing.
+    QTest::newRow("header") << "Connected Devices:" << false;
+    QTest::newRow("device") << "   A" << false;
 }
 
 void TestTray::entries_show_the_window()
 {
     QFETCH(QString, entry);
+    QFETCH(bool, shows);
     FakeController ctrl;
     NativeTrayHelper helper(&ctrl);
     helper.setup_tray(QString());
@@ -143,16 +146,18 @@ void TestTray::entries_show_the_window()
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](QAction *item) { return item->text() == entry; });
     QVERIFY(found != items.end());
+    QCOMPARE((*found)->isEnabled(), shows);
     (*found)->trigger();
-    QCOMPARE(ctrl.restores, 1);
+    QCOMPARE(ctrl.restores, shows ? 1 : 0);
     QCOMPARE(ctrl.quit_requests, 0);
 
     FakeController none_ctrl;
     NativeTrayHelper empty(&none_ctrl);
     empty.setup_tray(QString());
     empty.rebuild_device_items({});
+    QVERIFY(!empty.device_items.first()->isEnabled());
     empty.device_items.first()->trigger();
-    QCOMPARE(none_ctrl.restores, 1);
+    QCOMPARE(none_ctrl.restores, 0);
 }
 
 void TestTray::quit_is_deferred()

@@ -49,7 +49,7 @@ void NativeTrayHelper::setup_tray(const QString &icon_path)
     menu = new QMenu();
     menu->setToolTipsVisible(true);
     show_item = _make_item(QStringLiteral("Show Main Window"));
-    devices_header = _make_item(QStringLiteral("Connected Devices:"));
+    devices_header = _make_label(QStringLiteral("Connected Devices:"));
     quit_item = new QAction(QStringLiteral("Quit Korvane"), this);
     quit_item->setShortcut(QKeySequence(QKeySequence::Quit));
     connect(quit_item, &QAction::triggered, this, &NativeTrayHelper::onQuit);
@@ -83,7 +83,7 @@ void NativeTrayHelper::rebuild_device_items(const QStringList &devices)
     for (const QString &name : titles) {
         // A long name is shortened so the menu keeps its width; hovering shows it whole.
         const QString shown = elided_name(name, menu->fontMetrics());
-        QAction *item = _make_item(DEVICE_PREFIX + shown);
+        QAction *item = _make_label(DEVICE_PREFIX + shown);
         if (shown != name)
             item->setToolTip(name);
         _insert_item(item, position);
@@ -109,6 +109,14 @@ QAction *NativeTrayHelper::_make_item(const QString &text)
     auto *item = new QAction(text, this);
     connect(item, &QAction::triggered, this, &NativeTrayHelper::onShow);
     return item;
+}
+
+QAction *NativeTrayHelper::_make_label(const QString &text)
+{
+    // A line that only tells: greyed, it cannot be chosen, so it does not look like a command.
+    auto *label = new QAction(text, this);
+    label->setEnabled(false);
+    return label;
 }
 
 void NativeTrayHelper::_insert_item(QAction *item, int position)

@@ -42,6 +42,7 @@ public:
 
 private:
     QAction *_make_item(const QString &text);
+    QAction *_make_label(const QString &text);
     void _insert_item(QAction *item, int position);
     static QIcon _icon_from_svg(const QString &icon_path);
     static QIcon _icon_from_text(const QString &text);

@@ -1,5 +1,6 @@
 #include "ui/about_dialog.h"
 
+#include "ui/contrast.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
 
@@ -51,9 +52,12 @@ AboutDialog::AboutDialog(QWidget *parent, const QString &logo_path) : QDialog(pa
 
     layout->addWidget(centred_label(QStringLiteral("Korvane"),
                                     QStringLiteral("font-size: 20px; font-weight: bold;")));
-    layout->addWidget(centred_label(
-        QStringLiteral("Version 1.1"),
-        QStringLiteral("color: %1; font-size: 13px;").arg(active_theme.CLR_MUTED)));
+    QLabel *version = centred_label(QStringLiteral("Version 1.1"), QString());
+    set_themed_style(version, [version] {
+        return scoped_style(version, QStringLiteral("color: %1; font-size: 13px;")
+                                         .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_BG)));
+    });
+    layout->addWidget(version);
     layout->addSpacing(10);
     QLabel *description = centred_label(QStringLiteral("A professional utility for triggering\n"
                                                        "AppleScripts via generic MIDI hardware."),

@@ -50,11 +50,19 @@ void DropdownButton::clear()
     _show_caption();
 }
 
+void DropdownButton::set_label(const QString &label)
+{
+    label_ = label;
+    _show_caption();
+}
+
 void DropdownButton::_show_caption()
 {
     const QString shown = elided_name(current_text_, fontMetrics());
     setText(shown);
     setToolTip(shown == current_text_ ? QString() : current_text_);
+    if (!label_.isEmpty())
+        setAccessibleName(QStringLiteral("%1: %2").arg(label_, current_text_));
 }
 
 QMenu *DropdownButton::menu() const

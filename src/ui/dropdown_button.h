@@ -18,6 +18,8 @@ public:
     QString currentText() const;
     QStringList items() const;
     void clear();
+    // What the choice is about ("Device"): a screen reader hears it with the current text.
+    void set_label(const QString &label);
     // Hides QPushButton::menu(): this menu is opened by hand so the button draws no arrow.
     QMenu *menu() const;
 
@@ -31,6 +33,7 @@ private:
     // A long text is shown shortened, whole in the tooltip, so the button never outgrows its form.
     void _show_caption();
 
+    QString label_;
     QString current_text_;
     QStringList items_;
     QMenu *menu_;

@@ -8,24 +8,30 @@
 #include "ui/theme.h"
 #include "ui/themed_style.h"
 #include "platform/key_route.h"
+#include "ui/vertical_scroll_area.h"
 #include "utils/applescript.h"
 #include "utils/keyboard.h"
 #include "utils/midi_message.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,6 +56,8 @@ const QString LISTENING_TEXT = QStringLiteral("🔴 Listening...");
 const QString RECORD_TEXT = QStringLiteral("👂 Record Keyboard Shortcut");
 const QString RECORDING_TEXT = QStringLiteral("🔴 Recording...");
 const QString CAPTURED_TEXT = QStringLiteral("✓ Captured!");
+const QString SHOW_GUIDANCE_TEXT = QStringLiteral("Show Guidance");
+const QString HIDE_GUIDANCE_TEXT = QStringLiteral("Hide Guidance");
 constexpr int VALIDATION_DELAY_MS = 800;
 constexpr int FLASH_MS = 1000;
 constexpr int MAX_ERROR_CHARS = 80;
@@ -104,6 +112,19 @@ std::optional<int> acceptable_trigger(const QString &text)
     return value;
 }
 
+// A form row whose label names its field to screen readers and takes a mnemonic's focus there.
+QLabel *labelled_row(QFormLayout *form, const QString &text, QWidget *field, QWidget *focus_target)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(focus_target);
+    QString name = text;
+    name.chop(1);
+    if (focus_target->accessibleName().isEmpty())
+        focus_target->setAccessibleName(name);
+    form->addRow(label, field);
+    return label;
+}
+
 // The form drops hidden rows from its layout, so a widget that comes and goes with
 // the trigger type sits in a holder that keeps its space while it is hidden.
 QWidget *size_keeper(QWidget *widget, Qt::Alignment alignment = {})
@@ -114,6 +135,7 @@ QWidget *size_keeper(QWidget *widget, Qt::Alignment alignment = {})
     widget->hide();
 
     auto *holder = new QWidget;
+    holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(widget, 0, alignment);
@@ -160,7 +182,6 @@ MappingEditorDialog::MappingEditorDialog(QWidget *parent, const std::optional<Js
     const bool has_record = mapping_data && mapping_data->is_object() && !mapping_data->empty();
     _base_title = has_record ? QStringLiteral("Edit Mapping") : QStringLiteral("New Mapping");
     setWindowTitle(_base_title);
-    setMinimumWidth(950);
     connect(this, &MappingEditorDialog::_validation_done, this,
             &MappingEditorDialog::_apply_validation_result);
     // A finished editor waits for its deletion; it must not take keys meant for others.
@@ -169,8 +190,9 @@ MappingEditorDialog::MappingEditorDialog(QWidget *parent, const std::optional<Js
             stop_recording();
     });
 
+    // The toolkit keeps the window at least as large as the layout's minimum, which follows
+    // the guidance panel being shown or hidden.
     auto *outer = new QHBoxLayout(this);
-    outer->setSizeConstraint(QLayout::SetMinimumSize);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
@@ -180,22 +202,91 @@ MappingEditorDialog::MappingEditorDialog(QWidget *parent, const std::optional<Js
     connect(val_timer, &QTimer::timeout, this, &MappingEditorDialog::perform_validation);
 
     outer->addWidget(_build_form_panel(), 1);
-    auto *divider = new QFrame;
-    divider->setFrameShape(QFrame::VLine);
-    divider->setObjectName(QStringLiteral("DividerLine"));
-    outer->addWidget(divider);
-    outer->addWidget(_build_help_panel(), 1);
+    _divider = new QFrame;
+    _divider->setFrameShape(QFrame::VLine);
+    _divider->setObjectName(QStringLiteral("DividerLine"));
+    outer->addWidget(_divider);
+    help_panel = _build_help_panel();
+    outer->addWidget(help_panel, 1);
+    _set_tab_order();
+    _add_shortcuts();
 
     if (has_record)
         _load_mapping(*mapping_data);
-    resize(1050, 700);
+    _opened_data = get_data();
+    _fit_screen();
+}
+
+void MappingEditorDialog::_fit_screen()
+{
+    QSize size(1050, 700);
+    QScreen *shown_on = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shown_on) {
+        resize(size);
+        return;
+    }
+    // The frame the window manager adds lies outside the size asked for.
+    const QSize frame(16, 48);
+    const QSize available = shown_on->availableGeometry().size() - frame;
+    layout()->activate();
+    if (minimumSizeHint().width() > available.width()) {
+        set_guidance_visible(false);
+        layout()->invalidate();
+        layout()->activate();
+    }
+    resize(size.boundedTo(available).expandedTo(minimumSizeHint()));
+}
+
+void MappingEditorDialog::_set_tab_order()
+{
+    // The form top to bottom, then what ends the editing, then the guidance.
+    const QList<QWidget *> order{name_input,    device_input,  type_input,    trigger_input, learn_btn,
+                                 channel_input, cc_min_input,  cc_max_input,  pass_value_cb, script_input,
+                                 shortcut_btn,  save_btn,      cancel_btn,    test_btn,      guidance_btn};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void MappingEditorDialog::_add_shortcuts()
+{
+    for (const QKeySequence &keys : {QKeySequence(QKeySequence::Save), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *save = new QShortcut(keys, this);
+        connect(save, &QShortcut::activated, this, &MappingEditorDialog::_save_mapping);
+    }
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &MappingEditorDialog::show_guidance);
+    save_btn->setToolTip(QStringLiteral("Save (%1)").arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+    guidance_btn->setToolTip(QStringLiteral("AppleScript examples (F1)"));
+}
+
+void MappingEditorDialog::set_guidance_visible(bool visible)
+{
+    help_panel->setVisible(visible);
+    _divider->setVisible(visible);
+    guidance_btn->setChecked(visible);
+    guidance_btn->setText(visible ? HIDE_GUIDANCE_TEXT : SHOW_GUIDANCE_TEXT);
+}
+
+void MappingEditorDialog::show_guidance()
+{
+    if (help_panel->isHidden()) {
+        set_guidance_visible(true);
+        // Room for the panel beside the form, as far as the screen allows.
+        layout()->invalidate();
+        layout()->activate();
+        resize(size().expandedTo(minimumSizeHint()));
+    }
+    if (auto *first = help_panel->findChild<QPushButton *>())
+        first->setFocus(Qt::ShortcutFocusReason);
 }
 
 QWidget *MappingEditorDialog::_build_form_panel()
 {
-    auto *panel = new QWidget;
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(25, 25, 25, 25);
+    // The fields scroll in a short window; the buttons that end the editing stay in view.
+    auto *fields = new QWidget;
+    auto *column = new QVBoxLayout(fields);
+    column->setContentsMargins(25, 25, 25, 8);
     column->setSpacing(16);
 
     auto *title = new QLabel(QStringLiteral("Mapping Details"));
@@ -206,12 +297,30 @@ QWidget *MappingEditorDialog::_build_form_panel()
     _form->setSpacing(12);
     _form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     _build_form_rows(_form);
-    column->addLayout(_form);
+    column->addLayout(_form, 1);
+
+    auto *panel = new QWidget;
+    auto *panel_layout = new QVBoxLayout(panel);
+    panel_layout->setContentsMargins(0, 0, 0, 0);
+    panel_layout->setSpacing(0);
+    panel_layout->addWidget(new VerticalScrollArea(fields), 1);
 
     auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(25, 8, 25, 20);
+    buttons->setSpacing(8);
+    guidance_btn = new QPushButton(HIDE_GUIDANCE_TEXT);
+    guidance_btn->setCheckable(true);
+    guidance_btn->setChecked(true);
+    connect(guidance_btn, &QPushButton::clicked, this, [this](bool on) {
+        if (on)
+            show_guidance();
+        else
+            set_guidance_visible(false);
+    });
+    buttons->addWidget(guidance_btn);
     buttons->addStretch();
     cancel_btn = new QPushButton(QStringLiteral("Cancel"));
-    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel_btn, &QPushButton::clicked, this, &MappingEditorDialog::cancel);
     test_btn = new QPushButton(QStringLiteral("Test Script"));
     test_btn->setToolTip(QStringLiteral("Run this AppleScript right now to test it"));
     connect(test_btn, &QPushButton::clicked, this, &MappingEditorDialog::_test_script);
@@ -221,7 +330,7 @@ QWidget *MappingEditorDialog::_build_form_panel()
     buttons->addWidget(cancel_btn);
     buttons->addWidget(test_btn);
     buttons->addWidget(save_btn);
-    column->addLayout(buttons);
+    panel_layout->addLayout(buttons);
     return panel;
 }
 
@@ -231,21 +340,25 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     name_input->setPlaceholderText(QStringLiteral("e.g., Toggle Play/Pause"));
     name_input->installEventFilter(_focus_filter);
     connect(name_input, &QLineEdit::textChanged, this, &MappingEditorDialog::_update_title);
-    form->addRow(QStringLiteral("Description:"), name_input);
+    labelled_row(form, QStringLiteral("Description:"), name_input, name_input);
 
     device_input = new DropdownButton;
     device_input->addItems(QStringList{NO_DEVICE} + _connected_devices);
     device_input->setCurrentText(NO_DEVICE);
-    form->addRow(QStringLiteral("Device:"), device_input);
+    device_input->set_label(QStringLiteral("Device"));
+    labelled_row(form, QStringLiteral("Device:"), device_input, device_input);
 
     type_input = new DropdownButton;
     type_input->addItems({TRIGGER_NOTE_ON, TRIGGER_NOTE_OFF, TRIGGER_CC, TRIGGER_PROGRAM_CHANGE});
     type_input->setCurrentText(TRIGGER_NOTE_ON);
     connect(type_input, &DropdownButton::currentTextChanged, this,
             &MappingEditorDialog::_on_type_changed);
-    form->addRow(QStringLiteral("Trigger Type:"), type_input);
+    type_input->set_label(QStringLiteral("Trigger Type"));
+    labelled_row(form, QStringLiteral("Trigger Type:"), type_input, type_input);
 
     auto *trigger_row = new QWidget;
+    // Only the script grows with the window; every other row keeps its height.
+    trigger_row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *trigger_layout = new QHBoxLayout(trigger_row);
     trigger_layout->setContentsMargins(0, 0, 0, 0);
     trigger_layout->setSpacing(8);
@@ -256,13 +369,15 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     learn_btn = new QPushButton(LEARN_TEXT);
     learn_btn->setObjectName(QStringLiteral("PrimaryButton"));
     learn_btn->setCheckable(true);
+    learn_btn->setAccessibleName(QStringLiteral("MIDI Learn"));
+    learn_btn->setAccessibleDescription(QStringLiteral("Fills in the trigger from the next note or controller you play"));
     set_width_for_captions(learn_btn, 140, {LISTENING_TEXT, CAPTURED_TEXT});
     // Whoever changes the button's state (a click, a reset, a capture) writes the flag here.
     connect(learn_btn, &QPushButton::toggled, this, [this](bool on) { _learning = on; });
     connect(learn_btn, &QPushButton::clicked, this, &MappingEditorDialog::toggle_learn);
     trigger_layout->addWidget(trigger_input);
     trigger_layout->addWidget(learn_btn);
-    form->addRow(QStringLiteral("MIDI Trigger:"), trigger_row);
+    labelled_row(form, QStringLiteral("MIDI Trigger:"), trigger_row, trigger_input);
 
     channel_input = new DropdownButton;
     QStringList channels{ANY_CHANNEL};
@@ -270,7 +385,8 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
         channels.append(QString::number(channel));
     channel_input->addItems(channels);
     channel_input->setCurrentText(ANY_CHANNEL);
-    form->addRow(QStringLiteral("MIDI Channel:"), channel_input);
+    channel_input->set_label(QStringLiteral("MIDI Channel"));
+    labelled_row(form, QStringLiteral("MIDI Channel:"), channel_input, channel_input);
 
     trigger_error_label = new QLabel;
     trigger_error_label->setWordWrap(true);
@@ -291,10 +407,14 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     }
     cc_min_input->setValue(0);
     cc_max_input->setValue(127);
-    range_layout->addWidget(new QLabel(QStringLiteral("Min:")));
-    range_layout->addWidget(cc_min_input);
-    range_layout->addWidget(new QLabel(QStringLiteral("Max:")));
-    range_layout->addWidget(cc_max_input);
+    cc_min_input->setAccessibleName(QStringLiteral("Lowest value"));
+    cc_max_input->setAccessibleName(QStringLiteral("Highest value"));
+    for (auto [caption, box] : {std::pair{QStringLiteral("Min:"), cc_min_input}, std::pair{QStringLiteral("Max:"), cc_max_input}}) {
+        auto *label = new QLabel(caption);
+        label->setBuddy(box);
+        range_layout->addWidget(label);
+        range_layout->addWidget(box);
+    }
     range_layout->addStretch();
     _cc_range_label = new QLabel(QStringLiteral("Value Range:"));
     form->addRow(size_keeper(_cc_range_label, Qt::AlignRight | Qt::AlignVCenter),
@@ -316,10 +436,14 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     script_input->setObjectName(QStringLiteral("ScriptInput"));
     script_input->setAcceptRichText(false);
     script_input->setMinimumHeight(120);
+    // Tab moves on, as in every other field; Ctrl+Tab writes a tab into the script.
+    script_input->setTabChangesFocus(true);
+    script_input->installEventFilter(this);
     script_input->setPlaceholderText(QStringLiteral(R"(tell application "Spotify" to playpause)"));
     connect(script_input, &QTextEdit::textChanged, this,
             &MappingEditorDialog::start_validation_timer);
-    form->addRow(QStringLiteral("AppleScript:"), script_input);
+    labelled_row(form, QStringLiteral("AppleScript:"), script_input, script_input);
+    script_input->setAccessibleDescription(QStringLiteral("Ctrl+Tab inserts a tab"));
 
     status_label = new QLabel(QStringLiteral("Syntax: Pending..."));
     status_label->setObjectName(QStringLiteral("StatusLabel"));
@@ -330,6 +454,8 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     shortcut_btn = new QPushButton(RECORD_TEXT);
     shortcut_btn->setObjectName(QStringLiteral("PrimaryButton"));
     shortcut_btn->setCheckable(true);
+    shortcut_btn->setAccessibleName(QStringLiteral("Record Keyboard Shortcut"));
+    shortcut_btn->setAccessibleDescription(QStringLiteral("Writes the next key combination you press into the script, at the cursor"));
     set_width_for_captions(shortcut_btn, 230, {RECORDING_TEXT, CAPTURED_TEXT});
     connect(shortcut_btn, &QPushButton::clicked, this, &MappingEditorDialog::toggle_recording);
     form->addRow(QString(), shortcut_btn);
@@ -341,6 +467,7 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     note->setWordWrap(true);
     note->setMinimumHeight(48);
     note->setObjectName(QStringLiteral("MutedNote"));
+    note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     form->addRow(QString(), note);
 }
 
@@ -383,6 +510,8 @@ bool MappingEditorDialog::is_learning() const
 QString MappingEditorDialog::trigger_problem() const
 {
     const QString text = trigger_input->text().trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("Choose a MIDI trigger: type its number, or use MIDI Learn and play it.");
     if (acceptable_trigger(text))
         return QString();
     if (!is_whole_number(text))
@@ -424,7 +553,62 @@ void MappingEditorDialog::_save_mapping()
         _show_trigger_problem(problem);
         return;
     }
+    if (script_input->toPlainText().trimmed().isEmpty()) {
+        _checking_script.clear();
+        _set_status(QStringLiteral("Write a script first, or copy one from the guidance."), &Theme::CLR_DANGER);
+        script_input->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     accept();
+}
+
+bool MappingEditorDialog::has_changes() const
+{
+    return get_data() != _opened_data;
+}
+
+void MappingEditorDialog::cancel()
+{
+    if (_may_leave())
+        reject();
+}
+
+bool MappingEditorDialog::_may_leave()
+{
+    if (!has_changes())
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Unsaved Changes"),
+                    QStringLiteral("Save the changes to this mapping before closing?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        // Closes the editor when the form is complete; otherwise it stays open and says why.
+        _save_mapping();
+        return false;
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MappingEditorDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MappingEditorDialog::closeEvent(QCloseEvent *event)
+{
+    if (isVisible() && !_may_leave()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void MappingEditorDialog::_show_trigger_problem(const QString &problem)
@@ -627,6 +811,13 @@ bool MappingEditorDialog::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
+    if (!is_recording && watched == script_input && event->type() == QEvent::KeyPress) {
+        const auto *key_event = static_cast<QKeyEvent *>(event);
+        if (key_event->key() == Qt::Key_Tab && key_event->modifiers() == Qt::ControlModifier) {
+            script_input->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+    }
     if (!is_recording || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
 
@@ -661,5 +852,15 @@ void MappingEditorDialog::_record_shortcut(int code, Qt::KeyboardModifiers modif
         QStringLiteral("tell application \"System Events\" to key code %1").arg(code);
     if (!held.isEmpty())
         script += QStringLiteral(" using {") + held.join(QStringLiteral(", ")) + QLatin1Char('}');
-    script_input->setPlainText(script);
+    // At the cursor, on a line of its own, as one step that Undo takes back.
+    QTextCursor cursor = script_input->textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    if (!cursor.atBlockStart())
+        script.prepend(QLatin1Char('\n'));
+    if (!cursor.atBlockEnd())
+        script.append(QLatin1Char('\n'));
+    cursor.insertText(script);
+    cursor.endEditBlock();
+    script_input->setTextCursor(cursor);
 }

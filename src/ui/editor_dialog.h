@@ -15,6 +15,7 @@ class DropdownButton;
 class FocusClearFilter;
 class QCheckBox;
 class QFormLayout;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +50,9 @@ public:
     void flash_capture_success();
     // What keeps Save Mapping from accepting the trigger text; empty when it is fine.
     QString trigger_problem() const;
+    // The form differs from what the editor opened with.
+    bool has_changes() const;
+    void set_guidance_visible(bool visible);
 
     QLineEdit *name_input = nullptr;
     DropdownButton *device_input = nullptr;
@@ -69,6 +73,8 @@ public:
     QPushButton *cancel_btn = nullptr;
     QPushButton *test_btn = nullptr;
     QPushButton *save_btn = nullptr;
+    QPushButton *guidance_btn = nullptr;
+    QScrollArea *help_panel = nullptr;
     QTimer *val_timer = nullptr;
     bool is_recording = false;
 
@@ -85,15 +91,25 @@ public slots:
     void _update_title();
     void _on_type_changed(const QString &text);
     void _save_mapping();
+    // Cancel and Escape: a changed form asks first whether to save, discard or go on editing.
+    void cancel();
+    // Shows the guidance beside the form and takes the keyboard to its first example.
+    void show_guidance();
     void toggle_recording();
     void stop_recording();
     void flash_shortcut_success();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *_build_form_panel();
+    void _fit_screen();
+    void _set_tab_order();
+    void _add_shortcuts();
+    bool _may_leave();
     void _build_form_rows(QFormLayout *form);
     QScrollArea *_build_help_panel();
     void _load_mapping(const Json &mapping);
@@ -109,4 +125,6 @@ private:
     QString _checking_script;
     FocusClearFilter *_focus_filter = nullptr;
     QFormLayout *_form = nullptr;
+    QFrame *_divider = nullptr;
+    std::optional<Json> _opened_data;
 };

@@ -19,6 +19,7 @@ namespace {
 QLabel *named_label(const QString &text, const char *object_name, bool word_wrap = false)
 {
     auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QString::fromLatin1(object_name));
     label->setWordWrap(word_wrap);
     return label;
@@ -30,6 +31,9 @@ HelpPanel::HelpPanel(QWidget *parent) : QScrollArea(parent)
 {
     setWidgetResizable(true);
     setObjectName(QStringLiteral("TransparentScroll"));
+    setAccessibleName(QStringLiteral("AppleScript Guidance"));
+    // The Copy buttons take the keyboard; the area scrolls each into view as it gets it.
+    setFocusPolicy(Qt::NoFocus);
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("TransparentScroll"));
@@ -121,6 +125,8 @@ void HelpPanel::_add_example_block(QVBoxLayout *layout, const QString &label, co
     copy->setObjectName(QStringLiteral("HelpCopyBtn"));
     copy->setFixedSize(56, 24);
     copy->setCursor(Qt::PointingHandCursor);
+    copy->setAccessibleName(QStringLiteral("Copy %1").arg(label));
+    copy->setAccessibleDescription(code);
     connect(copy, &QPushButton::clicked, copy, _make_copy_callback(code, copy));
     row->addWidget(copy, 0, Qt::AlignVCenter);
 

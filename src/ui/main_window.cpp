@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
+#include "ui/card_list_keys.h"
 #include "ui/contrast.h"
 #include "ui/mapping_card.h"
+#include "ui/mapping_description.h"
 #include "ui/mapping_filter.h"
 #include "ui/mapping_list_builder.h"
 #include "ui/midi_led.h"
@@ -9,8 +11,12 @@
 #include "ui/profile_banner.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
+#include "utils/midi_message.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +38,13 @@ const QString STATUS_FAILED = QStringLiteral("failed");
 const QString STATUS_RETRYING = QStringLiteral("retrying");
 
 const QString TITLE_STYLE = QStringLiteral("font-size: 24px; font-weight: bold;");
+
+// The system service that MIDI depends on, as the user knows it on this platform.
+#ifdef Q_OS_MACOS
+const QString MIDI_SERVICE = QStringLiteral("CoreMIDI");
+#else
+const QString MIDI_SERVICE = QStringLiteral("The MIDI service (ALSA sequencer or JACK)");
+#endif
 
 // A coloured text on the window's background, darkened or lightened until it reads well.
 QString readable_text(const QString &colour)
@@ -67,8 +80,12 @@ QListWidget *card_list(int spacing, QWidget *parent)
 MainWindow::MainWindow()
 {
     setWindowTitle(QStringLiteral("Korvane"));
-    resize(1000, 700);
     setMinimumWidth(800);
+    // Never larger than the screen it opens on, whatever the scale.
+    QSize size(1000, 700);
+    if (const QScreen *shown_on = screen())
+        size = size.boundedTo(shown_on->availableGeometry().size() - QSize(16, 48));
+    resize(size.expandedTo(QSize(800, 0)));
 
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
@@ -82,6 +99,7 @@ MainWindow::MainWindow()
     content_layout->setSpacing(0);
     content_layout->addWidget(_build_header());
     profile_banner = new ProfileBanner(content);
+    connect(profile_banner, &ProfileBanner::state_changed, this, &MainWindow::_explain_empty_list);
     content_layout->addWidget(profile_banner);
     stack = new QStackedWidget(content);
     stack->addWidget(_build_mappings_view());
@@ -90,6 +108,32 @@ MainWindow::MainWindow()
     layout->addWidget(content);
 
     setCentralWidget(central);
+    _add_shortcuts();
+}
+
+void MainWindow::_add_shortcuts()
+{
+    auto *add = new QAction(this);
+    add->setShortcut(QKeySequence::New);
+    connect(add, &QAction::triggered, this, &MainWindow::add_mapping_requested);
+    auto *find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, &MainWindow::focus_filter);
+    addActions({add, find});
+    add_btn->setToolTip(QStringLiteral("New mapping (%1)").arg(add->shortcut().toString(QKeySequence::NativeText)));
+
+    auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), filter_input);
+    clear->setContext(Qt::WidgetShortcut);
+    connect(clear, &QShortcut::activated, filter_input, &QLineEdit::clear);
+}
+
+void MainWindow::focus_filter()
+{
+    if (filter_input->isHidden())
+        return;
+    switch_tab(0);
+    filter_input->setFocus(Qt::ShortcutFocusReason);
+    filter_input->selectAll();
 }
 
 QWidget *MainWindow::_build_sidebar()
@@ -119,6 +163,8 @@ QWidget *MainWindow::_build_sidebar()
     monitor_row->setSpacing(6);
     btn_monitor = sidebar_button(QStringLiteral("  Live Monitor"), false, sidebar);
     connect(btn_monitor, &QPushButton::clicked, this, [this] { switch_tab(1); });
+    btn_mappings->setAccessibleName(QStringLiteral("Mappings"));
+    btn_monitor->setAccessibleName(QStringLiteral("Live Monitor"));
     midi_led = new MidiLed(sidebar);
     monitor_row->addWidget(btn_monitor, 1);
     monitor_row->addWidget(midi_led);
@@ -138,6 +184,7 @@ QWidget *MainWindow::_build_header()
 
     status_dot = new QLabel(QStringLiteral("●"), header);
     status_dot->setFixedWidth(18);
+    status_dot->setAccessibleName(QStringLiteral("MIDI status"));
 
     status_label = new QLabel(QStringLiteral("Initializing..."), header);
     status_label->setTextFormat(Qt::PlainText);
@@ -181,10 +228,14 @@ QWidget *MainWindow::_build_mappings_view()
     filter_input = new QLineEdit(view);
     filter_input->setPlaceholderText(QStringLiteral("Filter by name, trigger or script"));
     filter_input->setClearButtonEnabled(true);
+    filter_input->setAccessibleName(QStringLiteral("Filter mappings"));
+    filter_input->setAccessibleDescription(QStringLiteral("Escape clears the filter"));
     filter_input->hide();
     layout->addWidget(filter_input);
 
     mapping_list = card_list(6, view);
+    mapping_list->setAccessibleName(QStringLiteral("Mappings"));
+    card_keys_ = new CardListKeys(mapping_list);
     mapping_builder = new MappingListBuilder(
         mapping_list, [this](MappingCard *card, int i) { _wire_card(card, i); }, this);
     layout->addWidget(mapping_list);
@@ -203,24 +254,37 @@ QWidget *MainWindow::_build_empty_hint(QWidget *parent)
     auto *layout = new QVBoxLayout(hint);
     layout->setSpacing(10);
     layout->addStretch();
-    auto *title = new QLabel(QStringLiteral("No mappings yet"), hint);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(scoped_style(title, QStringLiteral("font-size: 16px; font-weight: bold;")));
-    auto *text = new QLabel(QStringLiteral("Add one, then press a pad, key or knob to choose what starts its script."),
-                            hint);
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    set_themed_style(text, [text] {
+    empty_title_ = new QLabel(hint);
+    empty_title_->setAlignment(Qt::AlignCenter);
+    empty_title_->setStyleSheet(scoped_style(empty_title_, QStringLiteral("font-size: 16px; font-weight: bold;")));
+    empty_text_ = new QLabel(hint);
+    empty_text_->setAlignment(Qt::AlignCenter);
+    empty_text_->setWordWrap(true);
+    set_themed_style(empty_text_, [text = empty_text_] {
         return scoped_style(text, QStringLiteral("color: %1;").arg(readable_text(active_theme.CLR_MUTED)));
     });
-    auto *add = new QPushButton(QStringLiteral("+ New Mapping"), hint);
-    connect(add, &QPushButton::clicked, this, &MainWindow::add_mapping_requested);
-    layout->addWidget(title);
-    layout->addWidget(text);
-    layout->addWidget(add, 0, Qt::AlignCenter);
+    empty_add_ = new QPushButton(QStringLiteral("+ New Mapping"), hint);
+    connect(empty_add_, &QPushButton::clicked, this, &MainWindow::add_mapping_requested);
+    layout->addWidget(empty_title_);
+    layout->addWidget(empty_text_);
+    layout->addWidget(empty_add_, 0, Qt::AlignCenter);
     layout->addStretch();
     hint->hide();
+    _explain_empty_list();
     return hint;
+}
+
+void MainWindow::_explain_empty_list()
+{
+    // An unreadable profile is not an empty one: its mappings are still in the file.
+    const bool unreadable = profile_banner && profile_banner->shows_load_error();
+    empty_title_->setText(unreadable ? QStringLiteral("The profile could not be read")
+                                     : QStringLiteral("No mappings yet"));
+    empty_text_->setText(unreadable
+                             ? QStringLiteral("Its mappings are not shown. Reload reads the file again; "
+                                              "Start New Profile moves it aside and starts an empty one.")
+                             : QStringLiteral("Add one, then press a pad, key or knob to choose what starts its script."));
+    empty_add_->setVisible(!unreadable);
 }
 
 QWidget *MainWindow::_build_monitor_view()
@@ -234,7 +298,7 @@ QWidget *MainWindow::_build_monitor_view()
     title->setStyleSheet(scoped_style(title, TITLE_STYLE));
     auto *subtitle = new QLabel(QStringLiteral("Incoming MIDI events"), view);
     set_themed_style(subtitle, [subtitle] {
-        return scoped_style(subtitle, QStringLiteral("color: %1; font-size: 13px;").arg(active_theme.CLR_MUTED));
+        return scoped_style(subtitle, QStringLiteral("color: %1; font-size: 13px;").arg(readable_text(active_theme.CLR_MUTED)));
     });
     title_row->addWidget(title);
     title_row->addStretch();
@@ -242,6 +306,8 @@ QWidget *MainWindow::_build_monitor_view()
     layout->addLayout(title_row);
 
     log_list = card_list(4, view);
+    log_list->setAccessibleName(QStringLiteral("Incoming MIDI events"));
+    log_list->setObjectName(QStringLiteral("MonitorList"));
     layout->addWidget(log_list);
     log_flush_timer = new QTimer(log_list);
     log_flush_timer->setSingleShot(true);
@@ -268,7 +334,10 @@ void MainWindow::switch_tab(int index)
 
 void MainWindow::set_unsaved(bool unsaved)
 {
-    unsaved_label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500; margin-left: 12px;").arg(active_theme.CLR_WARNING));
+    set_themed_style(unsaved_label, [label = unsaved_label] {
+        return scoped_style(label, QStringLiteral("color: %1; font-weight: 500; margin-left: 12px;")
+                                       .arg(readable_text(active_theme.CLR_WARNING)));
+    });
     unsaved_label->setVisible(unsaved);
 }
 
@@ -286,12 +355,12 @@ void MainWindow::update_midi_status(const QString &status, const QStringList &de
     if (status == STATUS_FAILED) {
         status_role_ = &Theme::CLR_DANGER;
         text = QStringLiteral("MIDI unavailable");
-        tip = QStringLiteral("CoreMIDI failed to initialize. Click Retry to try again.");
+        tip = QStringLiteral("%1 failed to initialize. Click Retry to try again.").arg(MIDI_SERVICE);
         offer_retry = true;
     } else if (status == STATUS_RETRYING) {
         status_role_ = &Theme::CLR_WARNING;
         text = QStringLiteral("Retrying MIDI...");
-        tip = QStringLiteral("CoreMIDI is being re-initialized...");
+        tip = QStringLiteral("%1 is being re-initialized...").arg(MIDI_SERVICE);
     } else if (count > 0) {
         status_role_ = &Theme::CLR_SUCCESS;
         text = count == 1 ? QStringLiteral("1 device connected")
@@ -305,6 +374,8 @@ void MainWindow::update_midi_status(const QString &status, const QStringList &de
     _apply_status_colour();
     status_label->setText(text);
     status_label->setToolTip(tip);
+    status_label->setAccessibleDescription(tip);
+    status_dot->setAccessibleDescription(text);
     retry_btn->setVisible(offer_retry);
 }
 
@@ -333,6 +404,10 @@ void MainWindow::_show_list_extras(const MappingList &mappings)
 void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map)
 {
     _show_list_extras(mappings);
+    fired_table_.compile(mappings);
+    mapping_names_.clear();
+    for (const Mapping &mapping : mappings)
+        mapping_names_.append(mapping_display_name(mapping.record));
     mapping_builder->build(mappings, validity_map);
     // Judged once the rows are in their new places; rows the filter now shows get their cards.
     mapping_filter->set_mappings(mappings);
@@ -346,6 +421,7 @@ void MainWindow::set_mapping_validity(int index, bool valid)
 
 void MainWindow::_wire_card(MappingCard *card, int i)
 {
+    card_keys_->card_built(card, i);
     connect(card, &MappingCard::edit_requested, this, [this, i] { emit edit_mapping_requested(i); });
     connect(card, &MappingCard::test_requested, this, [this, i] { emit test_mapping_requested(i); });
     connect(card, &MappingCard::delete_requested, this, [this, i] { _confirm_delete(i); });
@@ -408,13 +484,29 @@ void MainWindow::_flush_log_entries()
         const LogEvent &event = pending_log_.at(count - 1 - row);
         QListWidgetItem *item = log_list->item(row);
         item->setSizeHint(QSize(0, 44));
-        log_list->setItemWidget(item, new MonitorEventCard(event.status, event.note, event.velocity,
-                                                           event.timestamp, event.device_name, event.outgoing));
+        auto *card = new MonitorEventCard(event.status, event.note, event.velocity, event.timestamp,
+                                          event.device_name, event.outgoing);
+        card->set_fired(_fired_by(event));
+        item->setData(Qt::AccessibleTextRole, card->accessibleName());
+        log_list->setItemWidget(item, card);
     }
     pending_log_.clear();
 
     if (log_list->count() > LOG_LIMIT)
         log_list->model()->removeRows(LOG_LIMIT, log_list->count() - LOG_LIMIT);
+}
+
+QStringList MainWindow::_fired_by(const LogEvent &event) const
+{
+    const TriggerKind kind = classify_kind(event.status, event.velocity);
+    QStringList names;
+    for (const std::uint32_t position : fired_table_.candidates(kind, event.note)) {
+        const DispatchEntry &entry = fired_table_.entries()[position];
+        if (entry.matches_device(event.device_name) && entry.matches_channel(message_channel(event.status))
+            && entry.matches_value(kind, event.velocity))
+            names.append(mapping_names_.value(static_cast<int>(position)));
+    }
+    return names;
 }
 
 void MainWindow::_clear_log()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dispatch_table.h"
 #include "ui/theme.h"
 #include "utils/config.h"
 
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class CardListKeys;
 class MappingCard;
 class MappingFilter;
 class MappingListBuilder;
@@ -45,6 +47,8 @@ public:
     void show_normal();
     // Marks the list while the profile on disk lacks changes made here.
     void set_unsaved(bool unsaved);
+    // Takes the keyboard to the filter field, when the list is long enough to have one.
+    void focus_filter();
 
     QWidget *sidebar;
     QSvgWidget *logo_widget;
@@ -88,11 +92,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void _add_shortcuts();
     QWidget *_build_sidebar();
     QWidget *_build_header();
     QWidget *_build_mappings_view();
     QWidget *_build_monitor_view();
     QWidget *_build_empty_hint(QWidget *parent);
+    void _explain_empty_list();
     void _show_list_extras(const MappingList &mappings);
     void _apply_status_colour();
     void _wire_card(MappingCard *card, int i);
@@ -110,8 +116,16 @@ private:
         QString device_name;
         bool outgoing = false;
     };
+    QStringList _fired_by(const LogEvent &event) const;
     // Events not yet shown as rows, oldest first.
     QList<LogEvent> pending_log_;
+    CardListKeys *card_keys_ = nullptr;
+    // The drawn list compiled as the dispatch reads it, so a monitor row can name what it ran.
+    DispatchTable fired_table_;
+    QStringList mapping_names_;
+    QLabel *empty_title_ = nullptr;
+    QLabel *empty_text_ = nullptr;
+    QPushButton *empty_add_ = nullptr;
     // The colour of the MIDI status, kept as a role so an appearance change can re-apply it.
     QString Theme::*status_role_ = &Theme::CLR_MUTED;
 };

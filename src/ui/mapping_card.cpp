@@ -3,6 +3,7 @@
 #include "ui/contrast.h"
 #include "ui/controller_badge.h"
 #include "ui/elided_label.h"
+#include "ui/mapping_description.h"
 #include "ui/note_names.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
@@ -17,6 +18,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +60,8 @@ QPushButton *action_button(const QString &caption, const char *object_name, cons
     button->setObjectName(QLatin1String(object_name));
     button->setFixedSize(34, 34);
     button->setToolTip(tip);
+    // The list is the one Tab stop of all its cards; keys on the chosen card press these.
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -68,6 +72,9 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
 {
     setObjectName(QStringLiteral("MappingCard"));
     setMinimumHeight(80);
+    name_ = mapping_display_name(mapping_data);
+    setAccessibleName(mapping_spoken_text(mapping_data, is_valid));
+    setAccessibleDescription(QStringLiteral("Enter edits, Space runs, Delete deletes, L locks or unlocks"));
 
     const Chip chip = chip_for(mapping_data);
     chip_label = new QLabel(chip.text, this);
@@ -81,7 +88,7 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
 
     name_label = new ElidedLabel(this);
     name_label->setTextFormat(Qt::PlainText);
-    name_label->setText(record_text(mapping_data, "name", QStringLiteral("Untitled")));
+    name_label->setText(name_);
     name_label->setStyleSheet(scoped_style(
         name_label, QStringLiteral("font-weight: bold; font-size: 14px; border: none; background: transparent;")));
 
@@ -90,6 +97,8 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     lock_btn->setFixedSize(22, 22);
     lock_btn->setCursor(Qt::PointingHandCursor);
     lock_btn->setToolTip(locked ? LOCKED_TIP : UNLOCKED_TIP);
+    lock_btn->setFocusPolicy(Qt::NoFocus);
+    _name_lock_button(locked);
     lock_btn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
                                            "font-size: 13px; padding: 0px; %1 }"
                                            "QPushButton:hover { background-color: %2; border-radius: 4px; }")
@@ -108,7 +117,7 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     device_label->setText(device_text);
     device_label->setStyleSheet(scoped_style(
         device_label, QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
-                          .arg(active_theme.CLR_MUTED)));
+                          .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_SURFACE))));
 
     auto *device_row = new QHBoxLayout;
     device_row->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +149,8 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
 
     if (!is_valid) {
         warning_label = new QLabel(QStringLiteral("⚠️"), this);
-        warning_label->setToolTip(QStringLiteral("Syntax Error in AppleScript"));
+        warning_label->setToolTip(failed_check_text(mapping_data));
+        warning_label->setAccessibleName(warning_label->toolTip());
         warning_label->setStyleSheet(scoped_style(
             warning_label, QStringLiteral("font-size: 16px; border: none; background: transparent; ") + EMOJI_FONT_FAMILY));
         layout->addWidget(warning_label);
@@ -149,6 +159,9 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     test_btn = action_button(QStringLiteral("▶"), "IconBtn", QStringLiteral("Test Script"), this);
     edit_btn = action_button(QStringLiteral("✏️"), "IconBtn", QStringLiteral("Edit Mapping"), this);
     delete_btn = action_button(QStringLiteral("🗑️"), "IconBtnDanger", QStringLiteral("Delete Mapping"), this);
+    test_btn->setAccessibleName(QStringLiteral("Run %1").arg(name_));
+    edit_btn->setAccessibleName(QStringLiteral("Edit %1").arg(name_));
+    delete_btn->setAccessibleName(QStringLiteral("Delete %1").arg(name_));
     edit_btn->setStyleSheet(scoped_style(edit_btn, EMOJI_FONT_FAMILY));
     delete_btn->setStyleSheet(scoped_style(delete_btn, EMOJI_FONT_FAMILY));
     connect(test_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::test_requested); });
@@ -229,4 +242,29 @@ void MappingCard::_swap_lock_caption()
     const bool was_locked = lock_btn->text() == LOCKED_CAPTION;
     lock_btn->setText(was_locked ? UNLOCKED_CAPTION : LOCKED_CAPTION);
     lock_btn->setToolTip(was_locked ? UNLOCKED_TIP : LOCKED_TIP);
+    _name_lock_button(!was_locked);
+}
+
+void MappingCard::_name_lock_button(bool locked)
+{
+    lock_btn->setAccessibleName((locked ? QStringLiteral("Unlock %1") : QStringLiteral("Lock %1")).arg(name_));
+    lock_btn->setAccessibleDescription(locked ? LOCKED_TIP : UNLOCKED_TIP);
+}
+
+void MappingCard::show_saved_lock(bool locked)
+{
+    if (lock_btn->graphicsEffect())
+        return;
+    lock_btn->setText(locked ? LOCKED_CAPTION : UNLOCKED_CAPTION);
+    lock_btn->setToolTip(locked ? LOCKED_TIP : UNLOCKED_TIP);
+    _name_lock_button(locked);
+}
+
+void MappingCard::set_current(bool current)
+{
+    if (property("current").toBool() == current)
+        return;
+    setProperty("current", current);
+    style()->unpolish(this);
+    style()->polish(this);
 }

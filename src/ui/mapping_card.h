@@ -18,6 +18,12 @@ public:
 
     // Lets go of whoever listens to the four requests, for a card moved to another row.
     void disconnect_requests();
+    // Shows the focus ring of the list's chosen card while the list has the keyboard.
+    void set_current(bool current);
+    QString name() const { return name_; }
+    // Shows the padlock as the saved record has it: a refused or cancelled toggle must not
+    // leave the caption of the click behind.
+    void show_saved_lock(bool locked);
 
     QLabel *chip_label;
     ElidedLabel *name_label;
@@ -47,6 +53,9 @@ private:
     void _on_lock_clicked();
     void _animate_lock_fade();
     void _swap_lock_caption();
+    void _name_lock_button(bool locked);
+
+    QString name_;
 
     int sending_ = 0;
     bool deletion_pending_ = false;

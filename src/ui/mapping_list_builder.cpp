@@ -1,6 +1,7 @@
 #include "ui/mapping_list_builder.h"
 
 #include "ui/mapping_card.h"
+#include "ui/mapping_description.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -86,11 +87,19 @@ void MappingListBuilder::build(const MappingList &mappings, const QMap<int, bool
     // Every row inserted into a visible list re-places the rows already in it, so the rows
     // go in together, before any card.
     list_->insertItems(kept_front, QStringList(inserted, QString()));
-    for (int row = kept_front; row < kept_front + inserted; ++row)
-        list_->item(row)->setSizeHint(QSize(0, 90));
-
     mappings_ = mappings;
     validity_ = validity_map;
+    // A kept card shows the same record, but its padlock may still show a click that the
+    // record never took (no device to lock to, or the choice cancelled).
+    for (int row = 0; row < new_count; ++row) {
+        if (MappingCard *card = cards_[static_cast<std::size_t>(row)])
+            card->show_saved_lock(record_bool(mappings_[static_cast<std::size_t>(row)].record, "device_locked", false));
+    }
+    // Every row reads as its mapping to a screen reader, built card or not.
+    for (int row = kept_front; row < kept_front + inserted; ++row) {
+        list_->item(row)->setSizeHint(QSize(0, 90));
+        _name_row(row);
+    }
     // Cards after the change answer for their new position.
     if (inserted != removed) {
         for (int row = kept_front + inserted; row < new_count; ++row) {
@@ -110,6 +119,7 @@ void MappingListBuilder::set_validity(int index, bool valid)
     if (index < 0 || index >= static_cast<int>(cards_.size()) || validity_.value(index, true) == valid)
         return;
     validity_.insert(index, valid);
+    _name_row(index);
     if (cards_[static_cast<std::size_t>(index)])
         _build_card(index);
 }
@@ -192,6 +202,13 @@ void MappingListBuilder::_build_card(int row)
     wire_card_(card, row);
     cards_[static_cast<std::size_t>(row)] = card;
     list_->setItemWidget(list_->item(row), card);
+}
+
+void MappingListBuilder::_name_row(int row)
+{
+    list_->item(row)->setData(Qt::AccessibleTextRole,
+                              mapping_spoken_text(mappings_[static_cast<std::size_t>(row)].record,
+                                                  validity_.value(row, true)));
 }
 
 void MappingListBuilder::_release_card(int row)

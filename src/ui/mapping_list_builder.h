@@ -61,6 +61,7 @@ private:
     void _build_slice();
     void _build_card(int row);
     void _release_card(int row);
+    void _name_row(int row);
     // The first and last row in view; the top rows while the list has no view yet.
     std::pair<int, int> _rows_in_view() const;
 

@@ -15,6 +15,8 @@ public:
 
     void flash();
     bool is_lit() const { return lit_; }
+    // Lit or not, in the appearance now in force, clear enough of the sidebar to be seen.
+    QColor shown_colour() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,7 +25,5 @@ private:
     void _deactivate();
 
     bool lit_ = false;
-    // Kept from creation: a lit light keeps the appearance it was made in.
-    QColor lit_colour_;
     QTimer timer_;
 };

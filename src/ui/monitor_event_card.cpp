@@ -41,6 +41,8 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
         badge_text = kind;
         badge_type = QStringLiteral("Accent");
         info = QStringLiteral("CC#%1").arg(note);
+        // A controller's second data byte is its value; only notes have a velocity.
+        value = QStringLiteral("Value: %1").arg(velocity);
     } else if (kind == TRIGGER_PROGRAM_CHANGE) {
         badge_text = QStringLiteral("PROGRAM");
         badge_type = QStringLiteral("Accent");
@@ -53,7 +55,7 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
     time_label->setFixedWidth(55);
 
     badge_label = plain_label(badge_text, "MonitorBadge", this);
-    badge_label->setFixedWidth(70);
+    badge_label->setFixedWidth(80);
     badge_label->setAlignment(Qt::AlignCenter);
     badge_label->setProperty("badgeType", badge_type);
 
@@ -75,6 +77,10 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
         setToolTip(QStringLiteral("Sent to %1 to light its pad").arg(device_name));
     }
 
+    QStringList spoken{timestamp, badge_text, info, channel_label->text(), value, device_name};
+    spoken.removeAll(QString());
+    setAccessibleName(spoken.join(QStringLiteral(", ")));
+
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(15);
@@ -85,4 +91,18 @@ MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QSt
     layout->addWidget(value_label);
     layout->addStretch();
     layout->addWidget(device_label);
+}
+
+void MonitorEventCard::set_fired(const QStringList &mapping_names)
+{
+    if (mapping_names.isEmpty())
+        return;
+    const QString text = QStringLiteral("→ ") + mapping_names.join(QStringLiteral(", "));
+    fired_label = plain_label<ElidedLabel>(text, "MonitorInfoText", this);
+    fired_label->setMinimumWidth(60);
+    fired_label->setToolTip(mapping_names.join(QLatin1Char('\n')));
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    // Before the stretch, so the device stays at the right edge.
+    row->insertWidget(row->indexOf(value_label) + 1, fired_label, 1);
+    setAccessibleName(accessibleName() + QStringLiteral(", ran ") + mapping_names.join(QStringLiteral(", ")));
 }

@@ -1,6 +1,7 @@
 #include "ui/profile_banner.h"
 
 #include "ui/theme.h"
+#include "ui/themed_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ void ProfileBanner::show_load_error(const QString &error, const QString &kept_co
     _show(QStringLiteral("The profile could not be read: %1. %2 Changes are not saved until you choose: Reload "
                          "reads the file again; Start New Profile moves it aside and saves a new one.")
               .arg(error, copy_sentence(kept_copy, copy_error)),
-          active_theme.CLR_DANGER, {reload_btn, start_new_btn});
+          &Theme::CLR_DANGER, {reload_btn, start_new_btn});
 }
 
 void ProfileBanner::show_read_changes(const QStringList &problems, const QString &kept_copy,
@@ -63,29 +64,47 @@ void ProfileBanner::show_read_changes(const QStringList &problems, const QString
         shown << QStringLiteral("and %1 more").arg(problems.size() - SHOWN_PROBLEMS);
     _show(QStringLiteral("Some values in the profile were read with a change: %1. %2")
               .arg(shown.join(QStringLiteral("; ")), copy_sentence(kept_copy, copy_error)),
-          active_theme.CLR_WARNING, {dismiss_btn});
+          &Theme::CLR_WARNING, {dismiss_btn});
 }
 
 void ProfileBanner::show_save_error(const QString &reason)
 {
     _show(QStringLiteral("Changes could not be saved: %1. They are kept here and saved with the next change.")
               .arg(reason),
-          active_theme.CLR_DANGER, {retry_btn});
+          &Theme::CLR_DANGER, {retry_btn});
 }
 
 void ProfileBanner::show_notice(const QString &text)
 {
-    _show(text, active_theme.CLR_SUCCESS, {dismiss_btn});
+    _show(text, &Theme::CLR_SUCCESS, {dismiss_btn});
 }
 
-void ProfileBanner::_show(const QString &text, const QString &colour, const QList<QPushButton *> &buttons)
+void ProfileBanner::_show(const QString &text, QString Theme::*role, const QList<QPushButton *> &buttons)
 {
-    // Colours are read now, like every inline style; the next message picks up a new appearance.
-    setStyleSheet(QStringLiteral("#ProfileBanner { background: %1; border-bottom: 2px solid %2; }")
-                      .arg(active_theme.CLR_SURFACE, colour));
-    message->setStyleSheet(QStringLiteral("color: %1;").arg(active_theme.CLR_TEXT));
+    // Kept as a role, so an appearance change recolours a banner already shown.
+    set_themed_style(this, [this, role] {
+        return QStringLiteral("#ProfileBanner { background: %1; border-bottom: 2px solid %2; }")
+            .arg(active_theme.CLR_SURFACE, active_theme.*role);
+    });
+    set_themed_style(message, [label = message] {
+        return scoped_style(label, QStringLiteral("color: %1;").arg(active_theme.CLR_TEXT));
+    });
     message->setText(text);
     for (QPushButton *button : {reload_btn, start_new_btn, retry_btn, dismiss_btn})
         button->setVisible(buttons.contains(button));
     show();
+    emit state_changed();
+}
+
+bool ProfileBanner::shows_load_error() const
+{
+    return !isHidden() && !reload_btn->isHidden();
+}
+
+void ProfileBanner::setVisible(bool visible)
+{
+    const bool was_hidden = isHidden();
+    QFrame::setVisible(visible);
+    if (was_hidden != isHidden())
+        emit state_changed();
 }

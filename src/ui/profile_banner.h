@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme.h"
+
 #include <QFrame>
 #include <QStringList>
 
@@ -20,6 +22,9 @@ public:
     void show_read_changes(const QStringList &problems, const QString &kept_copy, const QString &copy_error);
     void show_save_error(const QString &reason);
     void show_notice(const QString &text);
+    // Set to be seen with the profile's load error (drawn once the window is).
+    bool shows_load_error() const;
+    void setVisible(bool visible) override;
 
     QLabel *message;
     QPushButton *reload_btn;
@@ -31,7 +36,9 @@ signals:
     void reload_requested();
     void start_new_requested();
     void retry_save_requested();
+    // Shown, hidden or given another message.
+    void state_changed();
 
 private:
-    void _show(const QString &text, const QString &colour, const QList<QPushButton *> &buttons);
+    void _show(const QString &text, QString Theme::*role, const QList<QPushButton *> &buttons);
 };

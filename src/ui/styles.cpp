@@ -12,6 +12,10 @@ namespace {
 // {ROLE} marks where a theme colour goes; everything else is fixed in both appearances.
 // {FILL_ROLE} is that role darkened just enough for white text on it to stay readable, and
 // {OUTLINE_MUTED} the muted colour made visible enough against the background for a box edge.
+// {MUTED_ON_BG}, {MUTED_ON_SURFACE} and {ACCENT_ON_BG} are those text colours moved just far
+// enough from what they are drawn on to read. No text is smaller than 11px.
+// {FOCUS_RING} marks the control that has the keyboard, 2px wide and clear of both the window
+// and the card colour; {FOCUS_ON_FILL} does the same on controls filled with the accent.
 const char *const STYLE_TEMPLATE = R"QSS(
 QMainWindow, QDialog { background-color: {CLR_BG}; color: {CLR_TEXT}; }
 QWidget { color: {CLR_TEXT}; font-family: {UI_FONTS}; }
@@ -26,7 +30,7 @@ QScrollBar::handle:horizontal:hover { background: rgba(128, 128, 128, 0.6); }
 QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }
 QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }
 #Sidebar { background-color: {CLR_SURFACE}; border-right: 1px solid {CLR_BORDER}; }
-#SidebarButton { background-color: transparent; border: none; border-radius: 8px; padding: 12px; text-align: left; font-weight: 500; color: {CLR_MUTED}; }
+#SidebarButton { background-color: transparent; border: none; border-radius: 8px; padding: 12px; text-align: left; font-weight: 500; color: {MUTED_ON_SURFACE}; }
 #SidebarButton:hover { background-color: {CLR_SURFACE_HOVER}; }
 #SidebarButton[active="true"] { background-color: {FILL_ACCENT}; color: white; }
 QPushButton, DropdownButton { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 8px 16px; font-weight: 500; color: {CLR_TEXT}; }
@@ -43,9 +47,9 @@ QMenu::item:selected { background-color: {FILL_ACCENT}; color: white; }
 QLineEdit, QTextEdit { background-color: {CLR_BG}; border: 1px solid {CLR_BORDER}; border-radius: 6px; padding: 10px; selection-background-color: {CLR_ACCENT}; color: {CLR_TEXT}; }
 #MappingCard { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 12px; }
 #MonitorEvent { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 8px; }
-#MonitorMutedText { color: {CLR_MUTED}; font-size: 11px; font-weight: 500; border: none; background: transparent; }
+#MonitorMutedText { color: {MUTED_ON_SURFACE}; font-size: 11px; font-weight: 500; border: none; background: transparent; }
 #MonitorInfoText { color: {CLR_TEXT}; font-size: 12px; font-weight: 600; border: none; background: transparent; }
-#MonitorBadge { color: white; border-radius: 4px; padding: 3px 6px; font-size: 10px; font-weight: 800; border: none; }
+#MonitorBadge { color: white; border-radius: 4px; padding: 3px 6px; font-size: 11px; font-weight: 800; border: none; }
 #MonitorBadge[badgeType="Success"] { background-color: {FILL_SUCCESS}; }
 #MonitorBadge[badgeType="Muted"] { background-color: {FILL_MUTED}; }
 #MonitorBadge[badgeType="Accent"] { background-color: {FILL_ACCENT}; }
@@ -54,30 +58,47 @@ QListWidget::item { background-color: transparent; border: none; margin-bottom: 
 QListWidget::item:selected { background-color: transparent; }
 #Header { background-color: {CLR_BG}; border-bottom: 1px solid {CLR_BORDER}; }
 #HelpCodeBlock { background-color: {CLR_BG}; border: 1px solid {CLR_BORDER}; border-radius: 8px; }
-#SectionTitle { font-size: 14px; font-weight: bold; color: {CLR_ACCENT}; }
-#StatusLabel { color: {CLR_MUTED}; font-size: 11px; }
-#MutedNote { color: {CLR_MUTED}; font-size: 10px; font-style: italic; }
+#SectionTitle { font-size: 14px; font-weight: bold; color: {ACCENT_ON_BG}; }
+#StatusLabel { color: {MUTED_ON_BG}; font-size: 11px; }
+#MutedNote { color: {MUTED_ON_BG}; font-size: 11px; font-style: italic; }
 #DividerLine { color: {CLR_BORDER}; }
 #TransparentScroll { border: none; background: transparent; }
 #HelpBulb { font-size: 18px; border: none; background: transparent; color: {CLR_TEXT}; }
 #HelpTitle { font-size: 18px; font-weight: bold; border: none; background: transparent; color: {CLR_TEXT}; }
 #HelpIntro { color: {CLR_TEXT}; font-size: 12px; border: none; background: transparent; }
-#HelpCategory { color: {CLR_ACCENT}; font-weight: bold; font-size: 13px; border: none; background: transparent; margin-top: 8px; }
-#HelpDesc { color: {CLR_MUTED}; font-size: 11px; border: none; background: transparent; }
+#HelpCategory { color: {ACCENT_ON_BG}; font-weight: bold; font-size: 13px; border: none; background: transparent; margin-top: 8px; }
+#HelpDesc { color: {MUTED_ON_BG}; font-size: 11px; border: none; background: transparent; }
 #HelpKeyLabel { color: {CLR_TEXT}; font-size: 11px; border: none; background: transparent; }
-#HelpCodeLabel { color: {CLR_MUTED}; font-size: 11px; font-family: {CODE_FONTS}; border: none; background: transparent; }
+#HelpCodeLabel { color: {MUTED_ON_BG}; font-size: 11px; font-family: {CODE_FONTS}; border: none; background: transparent; }
 #HelpCmdLabel { color: {CLR_TEXT}; font-size: 11px; font-weight: 600; border: none; background: transparent; }
-#HelpCmdCode { color: {CLR_MUTED}; font-size: 10px; font-family: {CODE_FONTS}; border: none; background: transparent; }
-#HelpTip { color: {CLR_MUTED}; font-size: 10px; font-style: italic; border: none; background: transparent; }
-#HelpCopyBtn { background-color: {CLR_SURFACE}; color: {CLR_MUTED}; border: 1px solid {CLR_BORDER}; border-radius: 4px; font-size: 9px; font-weight: 600; padding: 0px 4px; }
+#HelpCmdCode { color: {MUTED_ON_BG}; font-size: 11px; font-family: {CODE_FONTS}; border: none; background: transparent; }
+#HelpTip { color: {MUTED_ON_BG}; font-size: 11px; font-style: italic; border: none; background: transparent; }
+#HelpCopyBtn { background-color: {CLR_SURFACE}; color: {MUTED_ON_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 4px; font-size: 11px; font-weight: 600; padding: 0px 4px; }
 #HelpCopyBtn:hover { background-color: {FILL_ACCENT}; color: white; }
 QToolTip { background-color: {CLR_SURFACE}; color: {CLR_TEXT}; border: 1px solid {CLR_BORDER}; padding: 4px 6px; }
 QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid {OUTLINE_MUTED}; border-radius: 3px; background-color: {CLR_BG}; }
 QCheckBox::indicator:checked { background-color: {FILL_ACCENT}; border: 1px solid {FILL_ACCENT}; image: url(:/korvane/check.svg); }
 QTextEdit#ScriptInput { font-family: {CODE_FONTS}; }
+QPushButton:focus, DropdownButton:focus { border: 2px solid {FOCUS_RING}; padding: 7px 15px; }
+QPushButton#PrimaryButton:focus { border: 2px solid {FOCUS_ON_FILL}; padding: 6px 14px; }
+#SidebarButton:focus { border: 2px solid {FOCUS_RING}; padding: 10px; }
+#SidebarButton[active="true"]:focus { border: 2px solid {FOCUS_ON_FILL}; }
+#HelpCopyBtn:focus { border: 2px solid {FOCUS_RING}; padding: 0px 3px; }
+QLineEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus { border: 2px solid {FOCUS_RING}; padding: 9px; }
+QCheckBox::indicator:focus { border: 2px solid {FOCUS_RING}; width: 12px; height: 12px; }
+#MappingCard[current="true"] { border: 2px solid {FOCUS_RING}; }
+QListWidget#MonitorList:focus { border: 2px solid {FOCUS_RING}; border-radius: 8px; }
 )QSS";
 
 } // namespace
+
+QString focus_ring(const Theme &theme)
+{
+    // Moving away from one of the two backgrounds moves away from the other too: they are
+    // both dark or both light.
+    return readable_on(readable_on(theme.CLR_ACCENT, theme.CLR_BG, OUTLINE_CONTRAST), theme.CLR_SURFACE,
+                       OUTLINE_CONTRAST);
+}
 
 QString get_global_style(const Theme &theme)
 {
@@ -102,6 +123,11 @@ QString get_global_style(const Theme &theme)
         {"{FILL_SUCCESS}", fill_under_white(theme.CLR_SUCCESS)},
         {"{FILL_MUTED}", fill_under_white(theme.CLR_MUTED)},
         {"{OUTLINE_MUTED}", readable_on(theme.CLR_MUTED, theme.CLR_BG, OUTLINE_CONTRAST)},
+        {"{MUTED_ON_BG}", readable_on(theme.CLR_MUTED, theme.CLR_BG)},
+        {"{MUTED_ON_SURFACE}", readable_on(theme.CLR_MUTED, theme.CLR_SURFACE)},
+        {"{ACCENT_ON_BG}", readable_on(theme.CLR_ACCENT, theme.CLR_BG)},
+        {"{FOCUS_RING}", focus_ring(theme)},
+        {"{FOCUS_ON_FILL}", readable_on(theme.CLR_TEXT, fill_under_white(theme.CLR_ACCENT), OUTLINE_CONTRAST)},
         {"{UI_FONTS}", ui_font_families()},
         {"{CODE_FONTS}", code_font_families()},
     };

@@ -10,3 +10,6 @@ extern const QString EMOJI_FONT_FAMILY;
 
 // The application style sheet for `theme`, with the colours it holds at the time of the call.
 QString get_global_style(const Theme &theme = active_theme);
+
+// The colour of the ring around the control that has the keyboard.
+QString focus_ring(const Theme &theme = active_theme);
