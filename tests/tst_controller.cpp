@@ -7,13 +7,14 @@
 #include "support/modal_answerer.h"
 #include "support/test_controller.h"
 #include "support/test_support.h"
+#include "ui/controller_options_box.h"
 #include "ui/dropdown_button.h"
 #include "ui/editor_dialog.h"
+#include "ui/elided_label.h"
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
 #include "ui/mapping_list_builder.h"
 #include "ui/monitor_event_card.h"
-#include "ui/elided_label.h"
 #include "utils/applescript.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
@@ -586,6 +587,22 @@ private slots:
         controller->_apply_midi_learn(QStringLiteral("CC"), 7, 1, QStringLiteral("Y"));
         QCOMPARE(editors[0]->type_input->currentText(), QStringLiteral("NOTE ON"));
         QCOMPARE(editors[0]->trigger_input->text(), QString());
+    }
+
+    // An encoder learnt by turning it: its next values choose the relative encoding.
+    void learnt_encoder_turned_on_is_read_as_relative()
+    {
+        const auto controller = make_controller();
+        controller->add_mapping();
+        MappingEditorDialog *editor = editors_of(*controller).first();
+        editor->learn_btn->click();
+        controller->handle_midi_input(0xB0, 16, 1, QStringLiteral("12:00:00"), QStringLiteral("Knobs"));
+        QTRY_VERIFY(!editor->is_learning());
+        QCOMPARE(editor->type_input->currentText(), QStringLiteral("CC"));
+        for (const int value : {1, 127, 1})
+            controller->handle_midi_input(0xB0, 16, value, QStringLiteral("12:00:01"), QStringLiteral("Knobs"));
+        QTRY_COMPARE(editor->controller_options->relative_input->currentText(), QStringLiteral("Relative: 1 up, 127 down"));
+        QVERIFY(!editor->controller_options->listening_for_encoder());
     }
 
     // A message that arrives while a save redraws the list, from a MIDI delivery thread,
