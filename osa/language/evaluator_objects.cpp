@@ -149,7 +149,8 @@ Value Evaluator::object_element(const Node &node, const Value &container)
             throw ActionError("Can’t get " + selector + " " + kind + " of application \"" + app + "\" whose ….", -1728);
         return Value::object(process(selector == "last" ? names.back() : names.front()));
     }
-    if (cls == "window" && (!owner || is_process_class(owner->kind))) {
+    // Finder's own windows are file browser windows, which have no counterpart here.
+    if (cls == "window" && (!owner || is_process_class(owner->kind)) && (owner || fold_case(app) != "finder")) {
         long long index = 0;
         if (selector == "index" && argument) {
             const Value key = evaluate(*argument);
@@ -184,7 +185,7 @@ Value Evaluator::object_term(const std::string &name, const Value &container)
         return Value::list(std::move(items));
     }
     if ((name == "front window" || (owner && owner->kind == "desktop" && name == "window"))
-        && (!owner || is_process_class(owner->kind) || owner->kind == "desktop"))
+        && (!owner || is_process_class(owner->kind) || owner->kind == "desktop") && (owner || lowered != "finder"))
         return Value::object(make_object(app, "window", "", 1, container.app_object_shared()));
     return Value();
 }

@@ -1,7 +1,6 @@
 -- application: microphone
 -- construct: input volume of (get volume settings), then set volume input volume
 -- outcome: runs
--- prints: get volume settings
 -- prints: set volume input volume 0
 set micLevel to input volume of (get volume settings)
 if micLevel > 0 then
