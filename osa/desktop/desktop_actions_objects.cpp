@@ -1,16 +1,29 @@
 #include "desktop_actions.h"
 
 #include "action_error.h"
-#include "audio/microphone.h"
+#include "audio/volume_control.h"
 #include "desktop_appearance.h"
 #include "desktop_files.h"
 #include "players/media_player.h"
 #include "players/player_options.h"
 #include "x11/window_tool.h"
 
-int DesktopActions::input_volume() { return Microphone::volume(); }
+int DesktopActions::input_volume()
+{
+    const auto [percent, muted] = mixer().input_settings();
+    return muted ? 0 : percent;
+}
 
-void DesktopActions::set_input_volume(int percent) { Microphone::set_volume(percent); }
+// 0 mutes the microphone, as a Mac's input slider does; any other level unmutes it at that level.
+void DesktopActions::set_input_volume(int percent)
+{
+    if (percent <= 0) {
+        mixer().set_input_muted(true);
+        return;
+    }
+    mixer().set_input_volume(percent);
+    mixer().set_input_muted(false);
+}
 
 std::string DesktopActions::frontmost_process() { return WindowTool::active_process(); }
 
