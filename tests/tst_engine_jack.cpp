@@ -442,7 +442,7 @@ void TestEngineJack::monitorToolShowsDeviceMessages()
 void TestEngineJack::padLightsFollowTheScriptResult()
 {
     if (!_server->running())
-        QSKIP("JACK cannot run on this machine");
+        SERVICE_UNAVAILABLE(QStringLiteral("JACK cannot run on this machine"));
     VirtualMidiController pads(QStringLiteral("Korvane Light Pads"));
     VirtualMidiController dark(QStringLiteral("Korvane Dark Pads"), false);
     QVERIFY(pads.open() && dark.open());

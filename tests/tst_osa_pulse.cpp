@@ -4,6 +4,7 @@
 #include "dbus/dbus_session.h"
 #include "key_sender.h"
 #include "osa_commands.h"
+#include "support/service_check.h"
 #include "support/pulse_server.h"
 #include "warm_services.h"
 
@@ -27,9 +28,7 @@ class TestOsaPulse : public QObject {
     {
         if (ok)
             return;
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            QFAIL(qPrintable(QStringLiteral("PulseAudio could not start: ") + why));
-        QSKIP(qPrintable(QStringLiteral("PulseAudio could not start: ") + why));
+        SERVICE_UNAVAILABLE(QStringLiteral("PulseAudio could not start: ") + why);
     }
 
 private slots:

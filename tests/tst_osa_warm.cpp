@@ -3,6 +3,7 @@
 // never the end of the process.
 #include "action_error.h"
 #include "dbus/dbus_session.h"
+#include "support/service_check.h"
 #include "support/desktop_session.h"
 #include "support/fake_notifications.h"
 #include "x11/x_keyboard.h"
@@ -18,8 +19,6 @@
 
 class TestOsaWarm : public QObject {
     Q_OBJECT
-
-    static bool in_ci() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
 
     static bool start_bus(QProcess &daemon, const QString &address)
     {
@@ -39,11 +38,8 @@ private slots:
         QTemporaryDir folder;
         const QString address = QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("bus"));
         QProcess first;
-        if (!start_bus(first, address)) {
-            if (in_ci())
-                QFAIL("dbus-daemon could not start");
-            QSKIP("dbus-daemon could not start");
-        }
+        if (!start_bus(first, address))
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon could not start"));
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
         DBusSession session;
         QVERIFY(session.open());
@@ -79,11 +75,8 @@ private slots:
     void lost_display_is_an_error_not_an_exit()
     {
         DesktopSession desktop(false);
-        if (!desktop.ok()) {
-            if (in_ci())
-                QFAIL(qPrintable(desktop.error()));
-            QSKIP(qPrintable(desktop.error()));
-        }
+        if (!desktop.ok())
+            SERVICE_UNAVAILABLE(desktop.error());
         qputenv("DISPLAY", desktop.display().toUtf8());
         XKeyboard keyboard;
         QVERIFY(keyboard.prepare());

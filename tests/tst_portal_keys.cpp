@@ -1,5 +1,6 @@
 #include "key_sender.h"
 #include "osa_commands.h"
+#include "support/service_check.h"
 #include "support/fake_remote_desktop.h"
 #include "support/private_session_bus.h"
 
@@ -52,11 +53,8 @@ private slots:
     {
         qunsetenv("KORVANE_OSA_DRY_RUN");
         bus_ = std::make_unique<PrivateSessionBus>();
-        if (bus_->address().isEmpty()) {
-            if (qgetenv("CI") == "true")
-                QFAIL("dbus-daemon did not start");
-            QSKIP("dbus-daemon did not start");
-        }
+        if (bus_->address().isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon did not start"));
         portal_ = std::make_unique<FakeRemoteDesktop>(bus_->address());
         QVERIFY(portal_->start());
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().toUtf8());

@@ -1,5 +1,6 @@
 #include "key_sender.h"
 #include "osa_commands.h"
+#include "support/service_check.h"
 #include "support/headless_sway.h"
 #include "support/plugged_keyboard.h"
 #include "support/wayland_key_recorder.h"
@@ -31,11 +32,8 @@ private slots:
     {
         qunsetenv("KORVANE_OSA_DRY_RUN");
         sway_ = std::make_unique<HeadlessSway>();
-        if (sway_->display().isEmpty()) {
-            if (qgetenv("CI") == "true")
-                QFAIL(qPrintable(sway_->error()));
-            QSKIP(qPrintable(sway_->error()));
-        }
+        if (sway_->display().isEmpty())
+            SERVICE_UNAVAILABLE(sway_->error());
         sway_->enter();
         keyboard_ = std::make_unique<PluggedKeyboard>();
         QVERIFY(keyboard_->ok());

@@ -1,4 +1,5 @@
 #include "osa_commands.h"
+#include "support/service_check.h"
 #include "support/headless_sway.h"
 
 #include <QProcess>
@@ -47,11 +48,8 @@ private slots:
     {
         qunsetenv("KORVANE_OSA_DRY_RUN");
         sway_ = std::make_unique<HeadlessSway>();
-        if (sway_->display().isEmpty()) {
-            if (qgetenv("CI") == "true")
-                QFAIL(qPrintable(sway_->error()));
-            QSKIP(qPrintable(sway_->error()));
-        }
+        if (sway_->display().isEmpty())
+            SERVICE_UNAVAILABLE(sway_->error());
         sway_->enter();
         // No media player may answer `activate` first.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
