@@ -123,6 +123,8 @@ private:
     [[gnu::noinline]] Node parse_property(const std::string &name, std::size_t start, std::size_t words);
     [[gnu::noinline]] std::size_t property_words() const;
     Node parse_container(Node node);
+    // A `whose`/`where` filter after an element, added to it; false when none follows.
+    bool take_whose_filter(Node &node);
     Node parse_span_boundary();
     Node parse_index();
     // A sign before a number is part of the number; before anything else it is an operator.

@@ -201,25 +201,26 @@ Node Parser::parse_element(bool allow_of)
         }
     }
     node.names.push_back(selector);
-    if (at_word("whose") || at_word("where")) {
-        take();
-        Node filter = parse_expression();
-        filter.label = "whose";
-        node.children.push_back(std::move(filter));
-    }
+    take_whose_filter(node);
     close(node);
     if (!allow_of || (!at_word("of") && !at_word("in")))
         return node;
     // `every character of s whose it is "a"`: the filter may follow the container.
     Node element = parse_container(std::move(node));
-    if ((at_word("whose") || at_word("where")) && !element.find("whose")) {
-        take();
-        Node filter = parse_expression();
-        filter.label = "whose";
-        element.children.push_back(std::move(filter));
+    if (!element.find("whose") && take_whose_filter(element))
         close(element);
-    }
     return element;
+}
+
+bool Parser::take_whose_filter(Node &node)
+{
+    if (!at_word("whose") && !at_word("where"))
+        return false;
+    take();
+    Node filter = parse_expression();
+    filter.label = "whose";
+    node.children.push_back(std::move(filter));
+    return true;
 }
 
 Node Parser::parse_span_boundary()

@@ -168,12 +168,7 @@ Node Parser::parse_app_term(bool allow_of)
         node.children.push_back(parse_index());
     }
     node.names.push_back(selector);
-    if (at_word("whose") || at_word("where")) {
-        take();
-        Node filter = parse_expression();
-        filter.label = "whose";
-        node.children.push_back(std::move(filter));
-    }
+    take_whose_filter(node);
     close(node);
     if (allow_of && (at_word("of") || at_word("in")))
         return parse_container(std::move(node));
