@@ -660,12 +660,14 @@ void TestEditorDialog::tab_order_is_form_then_buttons_then_guidance()
     dialog.name_input->setFocus();
     QTRY_VERIFY(dialog.name_input->hasFocus());
     QList<QWidget *> visited;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 15; ++i) {
         visited << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     const QList<QWidget *> expected{dialog.name_input,    dialog.device_input, dialog.type_input,
                                     dialog.trigger_input, dialog.learn_btn,    dialog.channel_input,
+                                    dialog.controller_options->feedback_cb,
+                                    dialog.controller_options->velocity_cb,
                                     dialog.script_input,  dialog.shortcut_btn, dialog.save_btn,
                                     dialog.cancel_btn,    dialog.test_btn,     dialog.guidance_btn,
                                     dialog.help_panel->findChild<QPushButton *>()};
@@ -698,13 +700,13 @@ void TestEditorDialog::editor_fits_a_small_screen()
             QVERIFY(dialog.rect().contains(shown));
         }
         // The script takes the height the window has to spare, all of it.
-        dialog.resize(small.width(), 800);
-        QTRY_COMPARE(dialog.height(), 800);
-        QApplication::processEvents();
-        const int script_at_800 = dialog.script_input->height();
         dialog.resize(small.width(), 900);
         QTRY_COMPARE(dialog.height(), 900);
-        QTRY_COMPARE(dialog.script_input->height(), script_at_800 + 100);
+        QApplication::processEvents();
+        const int script_at_900 = dialog.script_input->height();
+        dialog.resize(small.width(), 1000);
+        QTRY_COMPARE(dialog.height(), 1000);
+        QTRY_COMPARE(dialog.script_input->height(), script_at_900 + 100);
         // An editor never opens larger than its screen.
         MappingEditorDialog opened(nullptr, std::nullopt, {});
         const QSize available = opened.screen()->availableGeometry().size();

@@ -171,7 +171,7 @@ private slots:
         QVERIFY(!card(0)->property("current").toBool());
 
         QStringList runs;
-        controller->run_script_async = [&runs](const QString &script, std::uint64_t) { runs << script; };
+        controller->run_script_async = [&runs](const QString &script, std::uint64_t, const ScriptResultHandler &) { runs << script; };
         QSignalSpy tested(controller->window, &MainWindow::test_mapping_requested);
         press(Qt::Key_Space);
         QCOMPARE(tested.count(), 1);

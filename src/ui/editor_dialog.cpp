@@ -241,8 +241,10 @@ void MappingEditorDialog::_set_tab_order()
 {
     // The form top to bottom, then what ends the editing, then the guidance.
     const QList<QWidget *> order{name_input,    device_input,  type_input,    trigger_input, learn_btn,
-                                 channel_input, cc_min_input,  cc_max_input,  pass_value_cb, script_input,
-                                 shortcut_btn,  save_btn,      cancel_btn,    test_btn,      guidance_btn};
+                                 channel_input, cc_min_input,  cc_max_input,  pass_value_cb,
+                                 controller_options->feedback_cb, controller_options->relative_input,
+                                 controller_options->velocity_cb, script_input,  shortcut_btn,
+                                 save_btn,      cancel_btn,    test_btn,      guidance_btn};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -425,6 +427,8 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     form->addRow(QString(), size_keeper(pass_value_cb));
 
     controller_options = new ControllerOptionsBox;
+    // The script, not the options, takes the height the window has to spare.
+    controller_options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // An encoder's steps have no range, and always reach the script.
     connect(controller_options, &ControllerOptionsBox::relative_changed, this, [this](bool relative) {
         cc_range_row->setEnabled(!relative);
