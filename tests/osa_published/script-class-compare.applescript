@@ -13,4 +13,4 @@ script counter
 	property total : 0
 end script
 
-log kindOf(counter) & " " & kindOf(3)
+kindOf(counter) & " " & kindOf(3)
