@@ -433,6 +433,11 @@ Value Evaluator::lookup(const Node &variable)
         const Value extra = app_extra_property(current_target(), variable.text);
         if (!extra.is_nothing())
             return extra;
+        // VLC's own words for skipping tracks.
+        if (fold_case(current_target()) == "vlc" && (variable.text == "next" || variable.text == "previous")) {
+            actions_.media(current_target(), variable.text + " track");
+            return Value();
+        }
         unsupported_term(variable.raw);
     }
     throw ActionError("The variable " + variable.raw + " is not defined.", -2753);

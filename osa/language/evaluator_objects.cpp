@@ -4,6 +4,7 @@
 #include "app_object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The objects an application's dictionary names that this system has counterparts for:
@@ -277,6 +278,9 @@ Value Evaluator::app_extra_property(const std::string &app, const std::string &n
         return Value::constant(actions_.repeating(app));
     if (name == "playing")
         return Value::boolean(actions_.player_state(app) == "playing");
+    // VLC counts its position in whole seconds and calls it the current time.
+    if (name == "current time" && fold_case(app) == "vlc")
+        return Value::integer(std::llround(actions_.player_position(app)));
     return Value();
 }
 
@@ -285,6 +289,10 @@ bool Evaluator::set_app_property(const std::string &app, const std::string &name
     if (name == "frontmost") {
         if (value.to_boolean())
             actions_.activate(app);
+        return true;
+    }
+    if (name == "current time" && fold_case(app) == "vlc") {
+        actions_.set_player_position(app, value.to_number());
         return true;
     }
     if (name == "shuffling" || name == "shuffle enabled") {

@@ -97,7 +97,7 @@ Value Evaluator::evaluate_property(const Node &node)
         variable.raw = name;
         return lookup(variable);
     }
-    if (container.kind == Node::Kind::Property && container.text == "current track")
+    if (container.kind == Node::Kind::Property && (container.text == "current track" || container.text == "current item"))
         return track_property(container, name);
     // `output volume of (get volume settings)` reads the output only, not the microphone too.
     const Node *settings = &container;
