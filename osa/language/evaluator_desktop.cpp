@@ -119,6 +119,11 @@ Value Evaluator::track_property(const Node &track, const std::string &name)
     }
     if (app.empty())
         throw ActionError("Can’t get " + name + " of current track.", -1728);
+    return track_value(app, name);
+}
+
+Value Evaluator::track_value(const std::string &app, const std::string &name)
+{
     if (name != "name" && name != "artist" && name != "album" && name != "duration" && name != "id"
         && name != "spotify url" && name != "url")
         throw ActionError("“" + name + " of current track” of application \"" + app + "\" is not supported on this system.",

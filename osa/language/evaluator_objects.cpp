@@ -195,6 +195,8 @@ Value Evaluator::object_property(const AppObject &object, const std::string &nam
 {
     if (name == "class")
         return Value::constant(object.kind);
+    if (object.kind == "current track")
+        return track_value(object.app, name);
     if (is_process_class(object.kind)) {
         if (name == "name" || name == "displayed name" || name == "short name" || name == "title")
             return Value::text(object.name);
@@ -278,6 +280,9 @@ Value Evaluator::app_extra_property(const std::string &app, const std::string &n
         return Value::constant(actions_.repeating(app));
     if (name == "playing")
         return Value::boolean(actions_.player_state(app) == "playing");
+    // `set t to current track`: read when its properties are asked for, as a Mac does.
+    if (name == "current track")
+        return Value::object(make_object(app, name, "", 0));
     // VLC counts its position in whole seconds and calls it the current time.
     if (name == "current time" && fold_case(app) == "vlc")
         return Value::integer(std::llround(actions_.player_position(app)));
