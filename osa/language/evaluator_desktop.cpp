@@ -316,6 +316,21 @@ Value Evaluator::desktop_command(const Node &node, bool &handled)
             if (v.is_list())
                 return Value::boolean(!v.items().empty());
             const AppObject *object = v.app_object();
+            if (object && object->kind == "window" && object->index > 0) {
+                // A window is there while its program runs and the window manager knows it.
+                if (object->container && object->container->kind == "desktop")
+                    return Value::boolean(true);
+                const std::string owner = object->container ? object->container->name : object->app;
+                if (!actions_.process_exists(owner))
+                    return Value::boolean(false);
+                try {
+                    return Value::boolean(actions_.window_bounds(owner, static_cast<int>(object->index)).size() == 4);
+                } catch (const ActionError &e) {
+                    if (e.number() != -1728)
+                        throw;
+                    return Value::boolean(false);
+                }
+            }
             if (!object || object->name.empty())
                 unsupported_term("exists " + node.children.front().raw);
             process = object->name;
