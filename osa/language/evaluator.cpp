@@ -539,6 +539,9 @@ void Evaluator::assign_to(const Node &target, const Value &value)
     case Node::Kind::Property:
         assign_property(target, value);
         return;
+    case Node::Kind::Result:
+        result_ = value;
+        return;
     default:
         throw ActionError("Can’t set " + std::string("that") + " to " + value.source() + ".", -10006);
     }
