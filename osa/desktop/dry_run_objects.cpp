@@ -79,7 +79,8 @@ void DryRunActions::set_repeating(const std::string &app, const std::string &mod
 
 void DryRunActions::run_in_terminal(const std::string &app, const std::string &command)
 {
-    tell(app, "do script " + quoted(command));
+    const bool iterm = app == "iTerm" || app == "iTerm2";
+    tell(app, (iterm ? "write text " : "do script ") + quoted(command));
 }
 
 void DryRunActions::reveal(const std::string &path) { tell("Finder", "reveal POSIX file " + quoted(path)); }

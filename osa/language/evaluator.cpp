@@ -433,6 +433,11 @@ Value Evaluator::lookup(const Node &variable)
         const Value extra = app_extra_property(current_target(), variable.text);
         if (!extra.is_nothing())
             return extra;
+        // VLC's own words for skipping tracks.
+        if (fold_case(current_target()) == "vlc" && (variable.text == "next" || variable.text == "previous")) {
+            actions_.media(current_target(), variable.text + " track");
+            return Value();
+        }
         unsupported_term(variable.raw);
     }
     throw ActionError("The variable " + variable.raw + " is not defined.", -2753);
@@ -533,6 +538,9 @@ void Evaluator::assign_to(const Node &target, const Value &value)
         return;
     case Node::Kind::Property:
         assign_property(target, value);
+        return;
+    case Node::Kind::Result:
+        result_ = value;
         return;
     default:
         throw ActionError("Can’t set " + std::string("that") + " to " + value.source() + ".", -10006);

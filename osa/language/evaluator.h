@@ -109,6 +109,7 @@ private:
     Value process_property(const Node &process, const std::string &name);
     // `name of current track` and the like; `track` is the `current track` node.
     Value track_property(const Node &track, const std::string &name);
+    Value track_value(const std::string &app, const std::string &name);
     // The keys of `key down` / `key up`: "command down" … for modifiers, else one character each.
     std::vector<std::string> toggled_keys(const Node &keys);
     std::string current_target() const;

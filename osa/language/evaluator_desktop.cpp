@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +49,25 @@ std::vector<std::string> texts_of(const Value &v)
     for (const Value &item : v.to_list())
         out.push_back(item.to_text());
     return out;
+}
+
+// An application's path on Linux is its program's: the first match on PATH, else its bare name.
+std::string program_path(const std::string &name)
+{
+    const char *path = std::getenv("PATH");
+    if (name.empty() || name.find('/') != std::string::npos || !path)
+        return name;
+    std::string dirs = path;
+    for (std::size_t from = 0; from <= dirs.size();) {
+        std::size_t to = dirs.find(':', from);
+        if (to == std::string::npos)
+            to = dirs.size();
+        const std::string candidate = dirs.substr(from, to - from) + "/" + name;
+        if (to > from && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        from = to + 1;
+    }
+    return name;
 }
 
 } // namespace
@@ -97,6 +119,11 @@ Value Evaluator::track_property(const Node &track, const std::string &name)
     }
     if (app.empty())
         throw ActionError("Can’t get " + name + " of current track.", -1728);
+    return track_value(app, name);
+}
+
+Value Evaluator::track_value(const std::string &app, const std::string &name)
+{
     if (name != "name" && name != "artist" && name != "album" && name != "duration" && name != "id"
         && name != "spotify url" && name != "url")
         throw ActionError("“" + name + " of current track” of application \"" + app + "\" is not supported on this system.",
@@ -266,6 +293,8 @@ Value Evaluator::desktop_command(const Node &node, bool &handled)
     }
     if (name == "path to") {
         const Node &folder = node.children.front();
+        if (folder.kind == Node::Kind::String && folder.text == "frontmost application")
+            return Value::file(program_path(actions_.frontmost_process()));
         if (folder.kind != Node::Kind::String)
             throw ActionError("“path to” an application or script is not supported on this system.", -1708);
         return Value::file(actions_.path_to(folder_name(folder.text)));
@@ -287,6 +316,21 @@ Value Evaluator::desktop_command(const Node &node, bool &handled)
             if (v.is_list())
                 return Value::boolean(!v.items().empty());
             const AppObject *object = v.app_object();
+            if (object && object->kind == "window" && object->index > 0) {
+                // A window is there while its program runs and the window manager knows it.
+                if (object->container && object->container->kind == "desktop")
+                    return Value::boolean(true);
+                const std::string owner = object->container ? object->container->name : object->app;
+                if (!actions_.process_exists(owner))
+                    return Value::boolean(false);
+                try {
+                    return Value::boolean(actions_.window_bounds(owner, static_cast<int>(object->index)).size() == 4);
+                } catch (const ActionError &e) {
+                    if (e.number() != -1728)
+                        throw;
+                    return Value::boolean(false);
+                }
+            }
             if (!object || object->name.empty())
                 unsupported_term("exists " + node.children.front().raw);
             process = object->name;

@@ -62,6 +62,9 @@ Value Evaluator::evaluate_node(const Node &node)
     case Node::Kind::Constant:
         if (node.text == "missing value")
             return Value::missing();
+        // VLC has no player state: its `playing` is a property telling whether it plays.
+        if (node.text == "playing" && fold_case(current_target()) == "vlc")
+            return app_extra_property(current_target(), node.text);
         return Value::constant(node.text);
     case Node::Kind::Result:
         return result_;

@@ -4,6 +4,7 @@
 #include "app_object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The objects an application's dictionary names that this system has counterparts for:
@@ -13,6 +14,18 @@
 namespace {
 
 using ObjectPtr = std::shared_ptr<const AppObject>;
+
+bool is_iterm(const std::string &app)
+{
+    const std::string lowered = fold_case(app);
+    return lowered == "iterm" || lowered == "iterm2";
+}
+
+bool is_iterm_session_term(const std::string &name)
+{
+    return name == "current window" || name == "current terminal" || name == "current tab"
+        || name == "current session" || name == "last session" || name == "first session";
+}
 
 ObjectPtr make_object(const std::string &app, const std::string &kind, const std::string &name, long long index,
                       ObjectPtr container = nullptr)
@@ -103,6 +116,8 @@ Value Evaluator::object_element(const Node &node, const Value &container)
             argument = &child;
             break;
         }
+    if (is_iterm(app) && (cls == "session" || cls == "terminal" || cls == "tab") && selector != "every")
+        return Value::object(make_object(app, "session", "", 1));
     if (is_process_class(cls) && !owner && has_processes(app)) {
         const std::string kind = cls == "application process" ? cls : "process";
         const auto process = [&](const std::string &name) { return make_object(app, kind, name, 0); };
@@ -174,6 +189,8 @@ Value Evaluator::object_term(const std::string &name, const Value &container)
     const AppObject *owner = container.app_object();
     const std::string app = owner ? owner->app : container.string_value();
     const std::string lowered = fold_case(app);
+    if (is_iterm(app) && is_iterm_session_term(name))
+        return Value::object(make_object(app, "session", "", 1));
     if (!owner && lowered == "system events" && name == "appearance preferences")
         return Value::object(make_object(app, name, "", 0));
     if (!owner && lowered == "finder" && name == "desktop")
@@ -194,6 +211,10 @@ Value Evaluator::object_property(const AppObject &object, const std::string &nam
 {
     if (name == "class")
         return Value::constant(object.kind);
+    if (object.kind == "current track")
+        return track_value(object.app, name);
+    if (is_iterm(object.app) && is_iterm_session_term(name))
+        return Value::object(make_object(object.app, "session", "", 1));
     if (is_process_class(object.kind)) {
         if (name == "name" || name == "displayed name" || name == "short name" || name == "title")
             return Value::text(object.name);
@@ -277,6 +298,12 @@ Value Evaluator::app_extra_property(const std::string &app, const std::string &n
         return Value::constant(actions_.repeating(app));
     if (name == "playing")
         return Value::boolean(actions_.player_state(app) == "playing");
+    // `set t to current track`: read when its properties are asked for, as a Mac does.
+    if (name == "current track")
+        return Value::object(make_object(app, name, "", 0));
+    // VLC counts its position in whole seconds and calls it the current time.
+    if (name == "current time" && fold_case(app) == "vlc")
+        return Value::integer(std::llround(actions_.player_position(app)));
     return Value();
 }
 
@@ -285,6 +312,10 @@ bool Evaluator::set_app_property(const std::string &app, const std::string &name
     if (name == "frontmost") {
         if (value.to_boolean())
             actions_.activate(app);
+        return true;
+    }
+    if (name == "current time" && fold_case(app) == "vlc") {
+        actions_.set_player_position(app, value.to_number());
         return true;
     }
     if (name == "shuffling" || name == "shuffle enabled") {
@@ -346,6 +377,15 @@ Value Evaluator::object_command(const Node &node, bool &handled)
     const std::string &name = node.text;
     const std::string app = current_target();
     const bool has_direct = !node.children.empty() && node.children.front().label.empty();
+    if (is_iterm(app) && name == "write text") {
+        actions_.run_in_terminal(app, direct(node).to_text());
+        return Value();
+    }
+    // Each command written to iTerm opens a terminal of its own here, so its windows, tabs and
+    // sessions all stand for that one terminal.
+    if (is_iterm(app) && (name == "create window" || name == "create tab" || name == "launch session"
+                          || name == "make new terminal"))
+        return Value::object(make_object(app, "session", "", 1));
     if (name == "start current screen saver") {
         actions_.start_screen_saver();
         return Value();

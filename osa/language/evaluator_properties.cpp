@@ -97,7 +97,7 @@ Value Evaluator::evaluate_property(const Node &node)
         variable.raw = name;
         return lookup(variable);
     }
-    if (container.kind == Node::Kind::Property && container.text == "current track")
+    if (container.kind == Node::Kind::Property && (container.text == "current track" || container.text == "current item"))
         return track_property(container, name);
     // `output volume of (get volume settings)` reads the output only, not the microphone too.
     const Node *settings = &container;
@@ -267,6 +267,9 @@ void Evaluator::assign_property(const Node &target, const Value &value)
         set_variable(container.text, value);
         return;
     }
+    if (in_system_events() && container.kind == Node::Kind::Element && !container.names.empty()
+        && container.names.front() == "every")
+        unsupported_term("set " + name + " of every " + container.text);
     Value of = evaluate(container);
     if (of.type() == Value::Type::Application && name == "player position")
         return actions_.set_player_position(of.string_value(), value.to_number());

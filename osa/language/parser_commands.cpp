@@ -87,6 +87,7 @@ const std::vector<CommandSpec> &commands()
         {"error", Direct::Optional, {"number", "partial result", "from", "to"}, {}},
         {"activate", Direct::Application, {}, {}},
         {"quit", Direct::Application, {"saving"}, {}},
+        {"launch session", Direct::Required, {}, {}},
         {"launch", Direct::Application, {}, {}},
         {"reopen", Direct::Application, {}, {}},
         {"keystroke", Direct::Required, {"using"}, {}},
@@ -99,6 +100,10 @@ const std::vector<CommandSpec> &commands()
         {"count", Direct::Required, {}, {}},
         {"offset", Direct::None, {}, {}},
         {"read", Direct::Required, {"from", "for", "to", "until", "before", "as", "using delimiter"}, {}},
+        {"write text", Direct::Required, {}, {}},
+        {"create window", Direct::None, {}, {"default profile"}},
+        {"create tab", Direct::None, {}, {"default profile"}},
+        {"make new terminal", Direct::None, {}, {}},
         {"write", Direct::Required, {"to", "starting at", "for", "as"}, {}},
         {"date", Direct::Required, {}, {}},
         {"file", Direct::Required, {}, {}},
@@ -140,7 +145,7 @@ std::string without_with(const std::string &label) { return label.rfind("with ",
 
 namespace {
 
-const CommandSpec *spec_at(const std::vector<Token> &tokens, std::size_t pos)
+const CommandSpec *spec_at(const std::vector<Token> &tokens, std::size_t pos, const std::set<std::string> &variables)
 {
     const auto word_at = [&](std::size_t i) -> const Token * {
         const std::size_t index = std::min(pos + i, tokens.size() - 1);
@@ -161,8 +166,16 @@ const CommandSpec *spec_at(const std::vector<Token> &tokens, std::size_t pos)
         const std::string name = spec.name;
         if (name == "offset")
             return next.kind == Token::Kind::Word && next.text == "of" ? &spec : nullptr;
-        if (name == "file" || name == "alias" || name == "folder")
-            return next.kind == Token::Kind::String ? &spec : nullptr;
+        if (name == "file" || name == "alias" || name == "folder") {
+            if (next.kind == Token::Kind::String)
+                return &spec;
+            // `read file p`: a variable holding the path; `file i of folder` stays an element.
+            const Token &after = tokens[std::min(pos + words.size() + 1, tokens.size() - 1)];
+            const bool variable = name != "folder" && next.kind == Token::Kind::Word && variables.count(next.text)
+                && !(after.kind == Token::Kind::Word
+                                                 && (after.text == "of" || after.text == "in" || after.text == "whose"));
+            return variable ? &spec : nullptr;
+        }
         if (name == "date" || name == "open" || name == "reveal" || name == "play track") {
             const bool operand = next.kind == Token::Kind::String || (next.kind == Token::Kind::Symbol && next.text == "(")
                 || (next.kind == Token::Kind::Word && next.text != "then" && next.text != "is" && next.text != "and"
@@ -179,7 +192,7 @@ const CommandSpec *spec_at(const std::vector<Token> &tokens, std::size_t pos)
 
 } // namespace
 
-bool Parser::at_command() const { return spec_at(tokens_, pos_) != nullptr; }
+bool Parser::at_command() const { return spec_at(tokens_, pos_, variable_names_) != nullptr; }
 
 Node Parser::parse_direct() { return parse_expression(); }
 
@@ -192,7 +205,7 @@ void Parser::parse_labeled(Node &command, const char *label)
 
 Node Parser::parse_command()
 {
-    const CommandSpec &spec = *spec_at(tokens_, pos_);
+    const CommandSpec &spec = *spec_at(tokens_, pos_, variable_names_);
     Node node = make(Node::Kind::Command, peek().start);
     node.text = spec.name;
     for (std::size_t i = 0; i < split(spec.name).size(); ++i)

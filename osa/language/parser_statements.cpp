@@ -320,6 +320,7 @@ Node Parser::parse_passthrough()
 {
     Node node = make(Node::Kind::Passthrough, peek().start);
     const char *end_word = "timeout";
+    bool terms = false;
     if (match_words({"with", "timeout"})) {
         match_words({"of"});
         node.children.push_back(parse_expression());
@@ -327,6 +328,7 @@ Node Parser::parse_passthrough()
             fail_expected("“seconds”");
     } else if (match_words({"using", "terms", "from"})) {
         end_word = "using";
+        terms = at_word("application") || at_word("app");
         node.children.push_back(parse_expression());
     } else {
         take();
@@ -335,7 +337,12 @@ Node Parser::parse_passthrough()
     }
     if (!at_line_end())
         fail_expected("end of line");
+    // The application's terms read as they would in its `tell` block.
+    if (terms)
+        ++app_tell_depth_;
     node.children.push_back(parse_block(false));
+    if (terms)
+        --app_tell_depth_;
     if (std::string(end_word) == "using" && at_words({"end", "using", "terms", "from"})) {
         for (int i = 0; i < 4; ++i)
             take();

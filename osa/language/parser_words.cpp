@@ -184,6 +184,20 @@ Node Parser::parse_word(bool allow_of)
         node.start = start;
         return node;
     }
+    if (at_word("script")) {
+        // `class of x is script`, and `property lib : script "Name"`: a library this system can't load.
+        take();
+        if (peek().kind != Token::Kind::String) {
+            Node node = make(Node::Kind::Constant, start);
+            node.text = "script";
+            close(node);
+            return node;
+        }
+        Node node = make(Node::Kind::Terminology, start);
+        node.raw = "script \"" + take().text + "\"";
+        close(node);
+        return node;
+    }
     if (!at_name())
         fail_expected("expression");
     if (at_symbol("(", 1))

@@ -1,6 +1,5 @@
 -- application: iTerm
 -- construct: create window with default profile, then write text in its session
--- gap: iTerm windows and sessions have no counterpart yet
 -- outcome: runs
 -- prints: tell application "iTerm" to write text "top"
 tell application "iTerm"

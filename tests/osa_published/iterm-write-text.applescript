@@ -1,6 +1,5 @@
 -- application: iTerm
 -- construct: write text to the current session of the current window
--- gap: iTerm windows and sessions have no counterpart yet
 -- outcome: runs
 -- prints: tell application "iTerm" to write text "git status"
 tell application "iTerm"

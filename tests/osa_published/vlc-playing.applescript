@@ -1,6 +1,5 @@
 -- application: VLC
 -- construct: if (not playing) then play, next
--- gap: VLC's `playing` reads as the player-state constant
 -- outcome: runs
 -- prints: tell application "VLC" to play
 tell application "VLC"
