@@ -210,6 +210,9 @@ private slots:
     void runs_in_flight_are_bounded()
     {
         QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 30000);
+        // Filling 64 runs takes long under a sanitizer on a loaded machine; the first
+        // runs must not reach their limit and leave before the last has started.
+        set_script_time_limits(std::chrono::minutes(10), std::chrono::seconds(8));
         const QString gate = dir_.filePath(QStringLiteral("gate"));
         use_tools(make_tool(dir_, QStringLiteral("gated"),
                             QStringLiteral("while [ ! -e %1 ]; do sleep 0.1; done").arg(gate).toUtf8()),
@@ -222,6 +225,7 @@ private slots:
 
         std::uint64_t mapping = 8;
         while (scripts_in_flight() < MAX_RUNS_IN_FLIGHT) {
+            QVERIFY2(mapping < 8 + MAX_RUNS_IN_FLIGHT, "runs ended while the gate was closed");
             for (int n = 0; n < MAX_RUNS_PER_MAPPING && scripts_in_flight() < MAX_RUNS_IN_FLIGHT; ++n)
                 run_applescript_async(QStringLiteral("other"), std::nullopt, mapping);
             ++mapping;
