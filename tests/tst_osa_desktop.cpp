@@ -2,6 +2,7 @@
 #include "desktop_actions.h"
 #include "desktop_entry.h"
 #include "dry_run_actions.h"
+#include "wayland/json_tree.h"
 #include "osa_commands.h"
 #include "support/fake_media_player.h"
 #include "support/fake_notifications.h"
@@ -287,6 +288,39 @@ private slots:
         for (const std::string &arg : DesktopEntry::split_exec(exec.toStdString()))
             got << QString::fromStdString(arg);
         QCOMPARE(got, argv);
+    }
+
+    // A compositor's replies: what the window code reads, and what it must refuse whole.
+    void compositor_replies_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("width");
+        QTest::newRow("a window") << " {\"name\": \"Alpha\", \"rect\": {\"x\": 0, \"width\": 640.0}, \"nodes\": [], \"focused\": true} "
+                                  << true << "Alpha" << 640.0;
+        QTest::newRow("escapes") << "{\"name\": \"a\\\"b\\\\c\\n\\u00e9\\ud83c\\udfb9\", \"rect\": {\"width\": -1e2}}" << true
+                                 << QString::fromUtf8("a\"b\\c\né🎹") << -100.0;
+        QTest::newRow("missing members") << "{\"id\": 4}" << true << "" << 0.0;
+        QTest::newRow("truncated") << "{\"name\": \"Alpha\", \"rect\": {\"x\": 0" << false << "" << 0.0;
+        QTest::newRow("unterminated text") << "{\"name\": \"Alp" << false << "" << 0.0;
+        QTest::newRow("trailing bytes") << "{\"name\": \"Alpha\"} x" << false << "" << 0.0;
+        QTest::newRow("bad escape") << "{\"name\": \"\\uZZZZ\"}" << false << "" << 0.0;
+        QTest::newRow("nested past any tree") << QString(100000, QLatin1Char('[')) << false << "" << 0.0;
+        QTest::newRow("empty") << "" << false << "" << 0.0;
+    }
+
+    void compositor_replies()
+    {
+        QFETCH(QString, json);
+        QFETCH(bool, valid);
+        const std::optional<JsonTree> tree = JsonTree::parse(json.toStdString());
+        QCOMPARE(tree.has_value(), valid);
+        if (!tree)
+            return;
+        QTEST(QString::fromStdString(tree->text_of("name")), "name");
+        const JsonTree *rect = tree->member("rect");
+        QTEST(rect ? rect->number_of("width") : 0.0, "width");
     }
 
     void activate_starts_the_desktop_entry()

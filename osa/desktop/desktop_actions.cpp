@@ -13,6 +13,7 @@
 #include "key_sender.h"
 #include "warm_services.h"
 #include "window_control.h"
+#include "window_reach.h"
 #include "xdg_folders.h"
 
 #include <cerrno>
@@ -234,8 +235,11 @@ void DesktopActions::set_frontmost(const std::string &process)
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && (!wayland || !*wayland))
         throw ActionError("Bringing a window forward needs an X display, and DISPLAY is not set.", kServiceError);
-    if (!windows().raise(DesktopProcesses::name_forms(process)))
-        throw ActionError("Can’t set frontmost of process \"" + process + "\": it has no window on this display.",
+    if (windows().raise(DesktopProcesses::name_forms(process)))
+        return;
+    if (WindowReach::wayland_session() && !windows().lists_wayland_windows())
+        WindowReach::unsupported("set frontmost of process");
+    throw ActionError("Can’t set frontmost of process \"" + process + "\": it has no window on this display.",
                           -1728);
 }
 

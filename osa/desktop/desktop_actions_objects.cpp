@@ -6,6 +6,8 @@
 #include "desktop_files.h"
 #include "players/media_player.h"
 #include "players/player_options.h"
+#include "wayland/sway_windows.h"
+#include "window_reach.h"
 #include "x11/window_tool.h"
 
 int DesktopActions::input_volume()
@@ -25,21 +27,68 @@ void DesktopActions::set_input_volume(int percent)
     mixer().set_input_muted(false);
 }
 
-std::string DesktopActions::frontmost_process() { return WindowTool::active_process(); }
+namespace {
 
-void DesktopActions::hide_process(const std::string &process) { WindowTool::hide(process); }
+// Off sway, a Wayland desktop shows no other program its windows: only X applications'
+// windows are reached, through XWayland's display, and any other miss says so.
+template <typename Act>
+auto through_x(const std::string &construct, Act act) -> decltype(act())
+{
+    if (!WindowReach::wayland_session())
+        return act();
+    if (!WindowReach::x_display())
+        WindowReach::unsupported(construct);
+    try {
+        return act();
+    } catch (const ActionError &error) {
+        if (error.number() != -1728)
+            throw;
+        WindowReach::unsupported(construct);
+    }
+}
+
+} // namespace
+
+std::string DesktopActions::frontmost_process()
+{
+    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
+        return sway->active_process();
+    return through_x("frontmost process", [] {
+        std::string name = WindowTool::active_process();
+        // A Wayland window in front is no X window: not knowing is not "none".
+        if (name.empty() && WindowReach::wayland_session())
+            throw ActionError("no X window in front", -1728);
+        return name;
+    });
+}
+
+void DesktopActions::hide_process(const std::string &process)
+{
+    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
+        return sway->hide(process);
+    through_x("set visible of process", [&] { WindowTool::hide(process); });
+}
 
 std::vector<int> DesktopActions::window_bounds(const std::string &app, int index)
 {
-    return WindowTool::bounds(app, index);
+    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
+        return sway->bounds(app, index);
+    return through_x("bounds of window", [&] { return WindowTool::bounds(app, index); });
 }
 
 void DesktopActions::set_window_bounds(const std::string &app, int index, const std::vector<int> &bounds)
 {
-    WindowTool::set_bounds(app, index, bounds);
+    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
+        return sway->set_bounds(app, index, bounds);
+    through_x("set bounds of window", [&] { WindowTool::set_bounds(app, index, bounds); });
 }
 
-std::vector<int> DesktopActions::screen_bounds() { return WindowTool::screen(); }
+std::vector<int> DesktopActions::screen_bounds()
+{
+    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
+        return sway->screen();
+    return through_x("bounds of window of desktop", [] { return WindowTool::screen(); });
+}
 
 bool DesktopActions::dark_mode() { return DesktopAppearance::dark_mode(); }
 

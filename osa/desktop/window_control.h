@@ -15,6 +15,8 @@ public:
     // True when the active window matches one of `names`; throws ActionError when there is no
     // one to ask.
     virtual bool is_active(const std::vector<std::string> &names) = 0;
+    // True when Wayland applications' windows are among those found, not only X ones.
+    virtual bool lists_wayland_windows() const { return false; }
 
     // The window control for this session.
     static std::unique_ptr<WindowControl> for_session();

@@ -26,6 +26,7 @@ public:
 
     bool raise(const std::vector<std::string> &names) override;
     bool is_active(const std::vector<std::string> &names) override;
+    bool lists_wayland_windows() const override { return true; }
 
 private:
     struct Toplevel {

@@ -1,0 +1,95 @@
+#include "sway_ipc.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
+constexpr std::size_t kHeader = sizeof kMagic + 2 * sizeof(std::uint32_t);
+// A whole tree of a busy desktop is well below this; more is not a reply.
+constexpr std::uint32_t kMaxReply = 64u << 20;
+
+bool write_all(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool read_all(int fd, char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::read(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<SwayIpc> SwayIpc::connect()
+{
+    const char *path = std::getenv("SWAYSOCK");
+    if (!path || !*path || std::strlen(path) >= sizeof(sockaddr_un::sun_path))
+        return nullptr;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return nullptr;
+    // A compositor that hangs must not hang the script past its own limit.
+    const timeval limit{3, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<SwayIpc>(new SwayIpc(fd));
+}
+
+SwayIpc::~SwayIpc() { ::close(socket_); }
+
+std::optional<JsonTree> SwayIpc::ask(Message type, const std::string &payload)
+{
+    char header[kHeader];
+    std::memcpy(header, kMagic, sizeof kMagic);
+    const auto length = static_cast<std::uint32_t>(payload.size());
+    const auto kind = static_cast<std::uint32_t>(type);
+    std::memcpy(header + sizeof kMagic, &length, sizeof length);
+    std::memcpy(header + sizeof kMagic + sizeof length, &kind, sizeof kind);
+    if (!write_all(socket_, header, kHeader) || !write_all(socket_, payload.data(), payload.size()))
+        return std::nullopt;
+
+    char reply[kHeader];
+    if (!read_all(socket_, reply, kHeader) || std::memcmp(reply, kMagic, sizeof kMagic) != 0)
+        return std::nullopt;
+    std::uint32_t size = 0;
+    std::memcpy(&size, reply + sizeof kMagic, sizeof size);
+    if (size > kMaxReply)
+        return std::nullopt;
+    std::string body(size, '\0');
+    if (!read_all(socket_, body.data(), size))
+        return std::nullopt;
+    return JsonTree::parse(body);
+}
