@@ -1,5 +1,6 @@
 #include "key_sender.h"
 #include "osa_commands.h"
+#include "warm_services.h"
 #include "support/service_check.h"
 #include "support/headless_sway.h"
 #include "support/plugged_keyboard.h"
@@ -86,6 +87,22 @@ private slots:
     {
         QFETCH(QString, script);
         QFETCH(QStringList, keys);
+        window_->presses();
+        const auto [status, error] = run(script);
+        QCOMPARE(error, QString());
+        QCOMPARE(status, 0);
+        QCOMPARE(window_->presses(keys.size()), keys);
+    }
+
+    // A spare opens the keyboard ahead while it waits: its keys are the same.
+    void keys_from_a_keyboard_opened_ahead_data() { keys_reach_the_window_data(); }
+
+    void keys_from_a_keyboard_opened_ahead()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, keys);
+        QVERIFY(KeySender::for_session()->prepare());
+        WarmServices::open();
         window_->presses();
         const auto [status, error] = run(script);
         QCOMPARE(error, QString());

@@ -95,6 +95,17 @@ void VirtualKeyboard::open()
     send_keymap();
 }
 
+bool VirtualKeyboard::prepare()
+{
+    try {
+        open();
+        flush();
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
 void VirtualKeyboard::send_keymap()
 {
     const std::string &text = layout_->keymap_text();

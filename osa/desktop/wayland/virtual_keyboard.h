@@ -30,6 +30,9 @@ public:
     void toggle(const std::string &key, bool down) override;
     // Wayland has no bell to ring.
     bool bell() override { return false; }
+    // Makes the keyboard and has the compositor take its keymap, which it compiles: the
+    // slowest part of a first key.
+    bool prepare() override;
 
     // True while a `key down` is not yet let go.
     bool holds_keys() const;

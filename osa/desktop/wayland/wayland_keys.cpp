@@ -15,6 +15,8 @@ std::unique_ptr<WaylandKeys> WaylandKeys::for_display()
     return std::unique_ptr<WaylandKeys>(new WaylandKeys(std::move(own)));
 }
 
+bool WaylandKeys::prepare() { return own_->prepare(); }
+
 std::vector<std::string> WaylandKeys::request(const std::string &kind, const std::string &value,
                                               const std::vector<std::string> &modifiers)
 {

@@ -20,6 +20,7 @@ public:
     void type_text(const std::string &text, const std::vector<std::string> &modifiers) override;
     void toggle(const std::string &key, bool down) override;
     bool bell() override { return false; }
+    bool prepare() override;
 
 private:
     explicit WaylandKeys(std::unique_ptr<VirtualKeyboard> own);
