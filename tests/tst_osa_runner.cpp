@@ -5,9 +5,11 @@
 #include "utils/applescript.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 // The program's script runner driving the real osascript and osacompile built beside it.
@@ -26,8 +28,22 @@ private:
         worker.join();
     }
 
+    // Names on the bus of connections that other processes opened.
+    QStringList others_on_the_bus() const
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(bus_->address(), QStringLiteral("runner-fakes"));
+        QDBusConnectionInterface *daemon = connection.interface();
+        QStringList names;
+        for (const QString &name : daemon->registeredServiceNames().value())
+            if (name.startsWith(QLatin1Char(':')) && daemon->servicePid(name).value() != QCoreApplication::applicationPid())
+                names << name;
+        return names;
+    }
+
     QTemporaryDir tools_;
     QByteArray saved_path_;
+    std::unique_ptr<PrivateSessionBus> bus_;
+    FakeNotifications notifications_;
 
 private slots:
     void initTestCase()
@@ -38,9 +54,23 @@ private slots:
         saved_path_ = qgetenv("PATH");
         // No sound server is reachable, so the volume goes through the fake tools.
         qputenv("PULSE_SERVER", tools_.filePath("no-server").prepend("unix:").toUtf8());
+        // The bus is there before the runner starts, so its spares open it ahead.
+        bus_ = std::make_unique<PrivateSessionBus>();
+        if (bus_->address().isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
+        QDBusConnection connection = QDBusConnection::connectToBus(bus_->address(), QStringLiteral("runner-fakes"));
+        QVERIFY(connection.registerVirtualObject("/org/freedesktop/Notifications", &notifications_));
+        QVERIFY(connection.registerService("org.freedesktop.Notifications"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().toUtf8());
+        start_script_runner();
     }
 
-    void cleanupTestCase() { qputenv("PATH", saved_path_); }
+    void cleanupTestCase()
+    {
+        qputenv("PATH", saved_path_);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QDBusConnection::disconnectFromBus(QStringLiteral("runner-fakes"));
+    }
 
     void every_guidance_snippet_checks_valid()
     {
@@ -91,20 +121,25 @@ private slots:
 
     void notification_reaches_the_desktop_service()
     {
-        PrivateSessionBus bus;
-        if (bus.address().isEmpty())
-            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
-        QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("runner-fakes"));
-        FakeNotifications notifications;
-        QVERIFY(connection.registerVirtualObject("/org/freedesktop/Notifications", &notifications));
-        QVERIFY(connection.registerService("org.freedesktop.Notifications"));
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        notifications_.shown.clear();
         ScriptResult result;
         run_in_background("display notification \"MIDI: \" & midi_value", 100, result);
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         QVERIFY2(result.success, qPrintable(result.text));
-        QCOMPARE(notifications.shown, QStringList{"Korvane|Korvane|MIDI: 100"});
-        QDBusConnection::disconnectFromBus(QStringLiteral("runner-fakes"));
+        QCOMPARE(notifications_.shown, QStringList{"Korvane|Korvane|MIDI: 100"});
+    }
+
+    // The spare that runs a script opened the bus while it waited: the script only sends.
+    void script_sends_on_the_bus_its_spare_opened()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!others_on_the_bus().isEmpty(), 30000);
+        const QStringList waiting = others_on_the_bus();
+        notifications_.senders.clear();
+        ScriptResult result;
+        run_in_background("display notification \"ahead\"", std::nullopt, result);
+        QVERIFY2(result.success, qPrintable(result.text));
+        QCOMPARE(notifications_.senders.size(), 1);
+        QVERIFY2(waiting.contains(notifications_.senders.first()),
+                 qPrintable(notifications_.senders.first() + " is not one of " + waiting.join(' ')));
     }
 };
 

@@ -12,6 +12,7 @@ bool FakeNotifications::handleMessage(const QDBusMessage &message, const QDBusCo
     if (args.size() != 8)
         return false;
     shown << args[0].toString() + '|' + args[3].toString() + '|' + args[4].toString();
+    senders << message.service();
     connection.send(message.createReply(QVariant::fromValue(uint(shown.size()))));
     return true;
 }

@@ -10,6 +10,8 @@ class FakeNotifications : public QDBusVirtualObject {
 public:
     // One entry per notification: "app|summary|body".
     QStringList shown;
+    // The bus name of the connection each notification came from.
+    QStringList senders;
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
     QString introspect(const QString &path) const override;

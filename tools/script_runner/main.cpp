@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <poll.h>
 #include <spawn.h>
 #include <fcntl.h>
@@ -134,8 +135,40 @@ void tie_to_runner(pid_t runner)
         ::_exit(0);
 }
 
+// The descriptors open now, above the standard streams.
+std::set<int> open_descriptors()
+{
+    std::set<int> found;
+    DIR *listing = ::opendir("/proc/self/fd");
+    if (!listing)
+        return found;
+    const int own = ::dirfd(listing);
+    while (const dirent *entry = ::readdir(listing)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd > STDERR_FILENO && fd != own)
+            found.insert(fd);
+    }
+    ::closedir(listing);
+    return found;
+}
+
+// Closes every descriptor above the standard streams but `kept`, which the script keeps for
+// itself: what it starts inherits none of them.
+void close_all_but(const std::set<int> &kept)
+{
+    unsigned from = STDERR_FILENO + 1;
+    for (const int fd : kept) {
+        if (static_cast<unsigned>(fd) > from)
+            ::close_range(from, static_cast<unsigned>(fd) - 1, 0);
+        ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+        from = static_cast<unsigned>(fd) + 1;
+    }
+    ::close_range(from, UINT_MAX, 0);
+}
+
 [[noreturn]] void run_script(const std::vector<std::string> &arguments, std::vector<std::string> &environment,
-                             int output_fd, int error_fd, const sigset_t &original_mask)
+                             int output_fd, int error_fd, const sigset_t &original_mask,
+                             const std::set<int> &kept = {})
 {
     ::setpgid(0, 0);
     ::clearenv();
@@ -146,8 +179,12 @@ void tie_to_runner(pid_t runner)
     ::sigprocmask(SIG_SETMASK, &original_mask, nullptr);
     ::dup2(output_fd, STDOUT_FILENO);
     ::dup2(error_fd, STDERR_FILENO);
-    // What the script starts inherits nothing but its three standard streams.
-    ::close_range(3, UINT_MAX, 0);
+    for (const int fd : {output_fd, error_fd})
+        if (fd > STDERR_FILENO)
+            ::close(fd);
+    // What the script starts inherits nothing but its three standard streams; the script
+    // itself keeps the connections its spare opened ahead.
+    close_all_but(kept);
     const int status = osascript_main(arguments, std::cout, std::cerr);
     std::cout.flush();
     std::cerr.flush();
@@ -190,10 +227,15 @@ std::string &own_path()
         ::_exit(0);
     // While it waits it opens the connections the script's actions need, so that an action
     // then only sends; a request that comes meanwhile waits for one service at most.
+    const std::set<int> before = open_descriptors();
     WarmServices::open([] {
         pollfd request{SPARE_REQUESTS_FD, POLLIN, 0};
         return ::poll(&request, 1, 0) != 0;
     });
+    std::set<int> warm;
+    for (const int fd : open_descriptors())
+        if (!before.count(fd))
+            warm.insert(fd);
     // The request is looked at first and taken off the socket only once the runner has
     // answered for it: a spare that dies before leaves it there for the runner.
     Incoming in;
@@ -222,7 +264,7 @@ std::string &own_path()
     if (in.received.outcome != warm_runner::Received::Taken || !in.parse())
         ::_exit(127);
     in.received.payload = std::string();
-    run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], original_mask);
+    run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], original_mask, warm);
 }
 
 // A child started ahead of the next request. Armed once warmed up: it then reads the
