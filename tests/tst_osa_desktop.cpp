@@ -600,6 +600,102 @@ private slots:
                               "tell application \"System Events\" to set frontmost of process \"Finder\" to true", ""}));
     }
 
+    // What Spotify and Music scripts read and change beyond play and pause, against a player on
+    // a bus of its own; the player starts with shuffle off, no repeat and a Spotify track.
+    void player_options_over_mpris_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QStringList>("calls");
+        const QString spotify = "tell application \"Spotify\" to ";
+        const QString music = "tell application \"Music\" to ";
+        QTest::newRow("play track uri") << spotify + "play track \"spotify:track:4uLU6hMCjMI75M1A2tKUQC\"" << ""
+                                        << QStringList{"OpenUri=spotify:track:4uLU6hMCjMI75M1A2tKUQC"};
+        QTest::newRow("play track of a variable") << "set u to \"spotify:playlist:37i9dQZF1DXcBWIGoYBM5M\"\n" + spotify
+                                                         + "play track u"
+                                                  << "" << QStringList{"OpenUri=spotify:playlist:37i9dQZF1DXcBWIGoYBM5M"};
+        QTest::newRow("play track file with quote") << music + "play track \"file:///tmp/it's a b.mp3\"" << ""
+                                                    << QStringList{"OpenUri=file:///tmp/it's a b.mp3"};
+        QTest::newRow("play track text that reads as a number") << spotify + "play track \"42\"" << ""
+                                                                << QStringList{"OpenUri=42"};
+        QTest::newRow("play track text that reads as a value") << spotify + "play track \"<true>\"" << ""
+                                                               << QStringList{"OpenUri=<true>"};
+        QTest::newRow("play track text like an option") << spotify + "play track \"--dest=x a\\\\b\"" << ""
+                                                        << QStringList{"OpenUri=--dest=x a\\b"};
+        QTest::newRow("shuffling read") << spotify + "get shuffling" << "false" << QStringList{};
+        QTest::newRow("shuffling toggled") << spotify + "set shuffling to not shuffling" << "true"
+                                           << QStringList{"Shuffle=true"};
+        QTest::newRow("shuffle enabled") << music + "set shuffle enabled to true\n" + music + "get shuffle enabled"
+                                         << "true" << QStringList{"Shuffle=true"};
+        QTest::newRow("repeating read") << spotify + "get repeating" << "false" << QStringList{};
+        QTest::newRow("repeating on") << spotify + "set repeating to true\n" + spotify + "get repeating" << "true"
+                                      << QStringList{"LoopStatus=Playlist"};
+        QTest::newRow("song repeat one") << music + "set song repeat to one\n" + music + "get song repeat" << "one"
+                                         << QStringList{"LoopStatus=Track"};
+        QTest::newRow("song repeat off") << music + "set song repeat to all\n" + music + "set song repeat to off\n"
+                                                + music + "get song repeat"
+                                         << "off" << QStringList{"LoopStatus=Playlist", "LoopStatus=None"};
+        QTest::newRow("spotify url") << spotify + "get spotify url of current track"
+                                     << "spotify:track:4uLU6hMCjMI75M1A2tKUQC" << QStringList{};
+        QTest::newRow("id split on colons") << "tell application \"Spotify\"\nset i to id of current track\nend tell\n"
+                                               "set AppleScript's text item delimiters to \":\"\n"
+                                               "return last text item of i"
+                                            << "4uLU6hMCjMI75M1A2tKUQC" << QStringList{};
+        QTest::newRow("track kept in a variable") << "tell application \"Spotify\"\nset t to current track\n"
+                                                     "return {name of t, spotify url of t}\nend tell"
+                                                  << "Intro, spotify:track:4uLU6hMCjMI75M1A2tKUQC" << QStringList{};
+        QTest::newRow("id of another player's track") << music + "get id of current track"
+                                                      << "/org/mpris/MediaPlayer2/Track/12" << QStringList{};
+    }
+
+    void player_options_over_mpris()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, printed);
+        QFETCH(QStringList, calls);
+        qputenv("PATH", saved_path_);
+        PrivateSessionBus bus;
+        if (bus.address().isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        const QString name = QStringLiteral("players");
+        QDBusConnection spotify_connection = QDBusConnection::connectToBus(bus.address(), name);
+        QDBusConnection music_connection = QDBusConnection::connectToBus(bus.address(), name + "2");
+        FakeMediaPlayer spotify;
+        spotify.metadata = {{"xesam:title", "Intro"},
+                            {"xesam:url", "https://open.spotify.com/track/4uLU6hMCjMI75M1A2tKUQC?si=5e1f"},
+                            {"mpris:trackid", "/com/spotify/track/4uLU6hMCjMI75M1A2tKUQC"}};
+        FakeMediaPlayer music;
+        music.metadata = {{"xesam:title", "Outro"},
+                          {"mpris:trackid", QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/Track/12"))}};
+        QVERIFY(spotify_connection.registerVirtualObject("/org/mpris/MediaPlayer2", &spotify));
+        QVERIFY(spotify_connection.registerService("org.mpris.MediaPlayer2.spotify"));
+        QVERIFY(music_connection.registerVirtualObject("/org/mpris/MediaPlayer2", &music));
+        QVERIFY(music_connection.registerService("org.mpris.MediaPlayer2.music"));
+        Run r;
+        run(script, r);
+        QDBusConnection::disconnectFromBus(name);
+        QDBusConnection::disconnectFromBus(name + "2");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out.trimmed(), printed);
+        QCOMPARE(spotify.calls + music.calls, calls);
+    }
+
+    void player_options_without_the_player()
+    {
+        qputenv("PATH", saved_path_);
+        PrivateSessionBus bus;
+        if (bus.address().isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        Run r;
+        run("tell application \"Spotify\" to set shuffling to true", r);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("30:51: execution error: Spotify got an error: Application isn't running. (-600)\n"));
+    }
+
     void services_on_the_session_bus()
     {
         qputenv("PATH", saved_path_);
