@@ -696,6 +696,79 @@ private slots:
         QCOMPARE(r.err, QStringLiteral("30:51: execution error: Spotify got an error: Application isn't running. (-600)\n"));
     }
 
+    // The desktop's colour-scheme setting, kept by GSettings' key-file backend in a folder of
+    // this test's own; what the script did is read back with gsettings itself.
+    void dark_mode_through_gsettings_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("stored");
+        const QString events = "tell application \"System Events\" to ";
+        QTest::newRow("read light") << "default" << events + "return dark mode of appearance preferences" << "false"
+                                    << "'default'";
+        QTest::newRow("read dark") << "prefer-dark" << events + "tell appearance preferences to get dark mode"
+                                   << "true" << "'prefer-dark'";
+        QTest::newRow("prefer light is not dark") << "prefer-light" << events + "get dark mode of appearance preferences"
+                                                  << "false" << "'prefer-light'";
+        QTest::newRow("set dark") << "default" << events + "set dark mode of appearance preferences to true" << "true"
+                                  << "'prefer-dark'";
+        QTest::newRow("set light") << "prefer-dark" << events + "tell appearance preferences to set dark mode to false"
+                                   << "false" << "'default'";
+        const QString toggle = "tell application \"System Events\"\ntell appearance preferences\n"
+                               "set dark mode to not dark mode\nend tell\nend tell";
+        QTest::newRow("toggle to dark") << "default" << toggle << "true" << "'prefer-dark'";
+        QTest::newRow("toggle to light") << "prefer-dark" << toggle << "false" << "'default'";
+        QTest::newRow("toggle twice") << "prefer-dark" << toggle + "\n" + toggle << "true" << "'prefer-dark'";
+    }
+
+    void dark_mode_through_gsettings()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, script);
+        QFETCH(QString, printed);
+        QFETCH(QString, stored);
+        QTemporaryDir config;
+        qputenv("PATH", saved_path_);
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        auto gsettings = [](const QStringList &arguments) {
+            QProcess tool;
+            tool.start("gsettings", QStringList{arguments.front(), "org.gnome.desktop.interface", "color-scheme"}
+                                        + arguments.mid(1));
+            tool.waitForFinished(30000);
+            return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
+        };
+        if (gsettings({"get"}).isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("gsettings or the org.gnome.desktop.interface schema is missing "
+                                               "(Debian packages libglib2.0-bin, gsettings-desktop-schemas)"));
+        gsettings({"set", start});
+        Run r;
+        run(script, r);
+        const QString now = gsettings({"get"});
+        qunsetenv("GSETTINGS_BACKEND");
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out.trimmed(), printed);
+        QCOMPARE(now, stored);
+    }
+
+    void dark_mode_without_the_schema()
+    {
+        QTemporaryDir data;
+        qputenv("PATH", saved_path_);
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+        qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
+        qputenv("XDG_DATA_DIRS", data.path().toUtf8());
+        Run r;
+        run("tell application \"System Events\" to set dark mode of appearance preferences to true", r);
+        qunsetenv("GSETTINGS_BACKEND");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_DIRS");
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("36:83: execution error: set dark mode: No schemas installed (-2700)\n"));
+    }
+
     void services_on_the_session_bus()
     {
         qputenv("PATH", saved_path_);
