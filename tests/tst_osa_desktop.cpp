@@ -769,6 +769,58 @@ private slots:
         QCOMPARE(r.err, QStringLiteral("36:83: execution error: set dark mode: No schemas installed (-2700)\n"));
     }
 
+    // Terminal's `do script` and iTerm's `write text` in the desktop's terminal: a stand-in
+    // terminal logs its arguments and runs what follows its "-e", as a real one does, and the
+    // shell that stays open afterwards says it started.
+    void terminal_runs_the_command_data()
+    {
+        QTest::addColumn<QString>("terminal");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("wrote");
+        QTest::newRow("do script") << "x-terminal-emulator" << "tell application \"Terminal\" to do script \"CMD\""
+                                   << "echo ran > OUT" << "ran";
+        QTest::newRow("quotes and dollars stay as typed")
+            << "x-terminal-emulator" << "tell application \"Terminal\"\ndo script \"CMD\"\nend tell"
+            << "printf '%s|' \\\"a  b\\\" '$HOME' \\\"$0\\\" \\\"$#\\\" > OUT" << "a  b|$HOME|sh|0|";
+        QTest::newRow("ends in the background") << "x-terminal-emulator" << "tell application \"Terminal\" to do script \"CMD\""
+                                                << "echo bg > OUT &" << "bg";
+        QTest::newRow("ends in a comment") << "xdg-terminal-exec" << "tell application \"Terminal\" to do script \"CMD\""
+                                           << "echo c > OUT # see notes" << "c";
+        QTest::newRow("two lines") << "xdg-terminal-exec" << "tell application \"Terminal\" to do script \"CMD\""
+                                   << "echo one > OUT\necho two >> OUT" << "one\ntwo";
+        QTest::newRow("iTerm write text")
+            << "xdg-terminal-exec"
+            << "tell application \"iTerm\"\ntell current session of current window\nwrite text \"CMD\"\nend tell\nend tell"
+            << "cd / && pwd > OUT" << "/";
+    }
+
+    void terminal_runs_the_command()
+    {
+        QFETCH(QString, terminal);
+        QFETCH(QString, script);
+        QFETCH(QString, command);
+        QFETCH(QString, wrote);
+        const QString out = tools_.filePath("out");
+        const QString shell_log = tools_.filePath("shell");
+        command.replace("OUT", out);
+        write_tool(tools_.filePath(terminal), "for a in \"$@\"; do echo \"[$a]\" >> \"$TOOL_LOG\"; done\n"
+                                              "[ \"$1\" = -e ] && shift\nPATH=/usr/bin:/bin exec \"$@\"\n");
+        write_tool(tools_.filePath("fake-shell"), "echo started > '" + shell_log.toUtf8() + "'\n");
+        qputenv("SHELL", tools_.filePath("fake-shell").toUtf8());
+        Run r;
+        run(QString(script).replace("CMD", QString(command).replace("\n", "\\n")), r);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(read_lines(shell_log), QStringList{"started"}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(read_lines(out).join('\n'), wrote, 20000);
+        // The terminal gets the command as it was written, in one argument of its own.
+        const QString written = QString(command).replace("\\\"", "\"");
+        const QStringList args = read_lines(tools_.filePath("log")).join('\n').split("]\n");
+        QVERIFY2(!args.isEmpty() && args.last() == "[" + written + "]", qPrintable(args.join("]\n")));
+        QCOMPARE(args.first() == "[-e", terminal == "x-terminal-emulator");
+    }
+
     void services_on_the_session_bus()
     {
         qputenv("PATH", saved_path_);
