@@ -3,6 +3,7 @@
 #include "desktop_entry.h"
 #include "dry_run_actions.h"
 #include "osa_commands.h"
+#include "support/fake_file_manager.h"
 #include "support/fake_media_player.h"
 #include "support/fake_notifications.h"
 #include "support/private_session_bus.h"
@@ -12,6 +13,7 @@
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <atomic>
@@ -819,6 +821,71 @@ private slots:
         const QStringList args = read_lines(tools_.filePath("log")).join('\n').split("]\n");
         QVERIFY2(!args.isEmpty() && args.last() == "[" + written + "]", qPrintable(args.join("]\n")));
         QCOMPARE(args.first() == "[-e", terminal == "x-terminal-emulator");
+    }
+
+    // Finder's reveal and open: the file manager on a private bus when one answers there, else
+    // a stand-in xdg-open on PATH.
+    void finder_shows_files_data()
+    {
+        QTest::addColumn<bool>("file_manager");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("opened");
+        const QString finder = "tell application \"Finder\" to ";
+        QTest::newRow("reveal") << true << finder + "reveal POSIX file \"/home/korvane/Downloads/report 2026.pdf\""
+                                << QStringList{"ShowItems file:///home/korvane/Downloads/report%202026.pdf"}
+                                << QStringList{};
+        QTest::newRow("reveal a name with marks") << true << finder + "reveal POSIX file \"/tmp/a,b&c#d'é?.txt\""
+                                                  << QStringList{"ShowItems file:///tmp/a%2Cb%26c%23d%27%C3%A9%3F.txt"}
+                                                  << QStringList{};
+        QTest::newRow("reveal a list") << true
+                                       << "set found to {POSIX file \"/tmp/one\", POSIX file \"/tmp/two\"}\n"
+                                          "tell application \"Finder\" to reveal found"
+                                       << QStringList{"ShowItems file:///tmp/one", "ShowItems file:///tmp/two"}
+                                       << QStringList{};
+        QTest::newRow("reveal a path in a variable") << true
+                                                     << "set p to \"/srv/music/\"\n" + finder + "reveal POSIX file p"
+                                                     << QStringList{"ShowItems file:///srv/music/"} << QStringList{};
+        QTest::newRow("open goes to xdg-open") << true << finder + "open POSIX file \"/tmp/x y.txt\"" << QStringList{}
+                                               << QStringList{"[/tmp/x y.txt]"};
+        QTest::newRow("reveal without a file manager opens the folder")
+            << false << finder + "reveal POSIX file \"/home/korvane/Downloads/report 2026.pdf\"" << QStringList{}
+            << QStringList{"[/home/korvane/Downloads]"};
+        QTest::newRow("reveal a folder without a file manager opens its parent")
+            << false << finder + "reveal POSIX file \"/home/korvane/Music/\"" << QStringList{}
+            << QStringList{"[/home/korvane]"};
+        QTest::newRow("open a folder") << false << finder + "open POSIX file \"/home/korvane/Music/\"" << QStringList{}
+                                       << QStringList{"[/home/korvane/Music/]"};
+    }
+
+    void finder_shows_files()
+    {
+        QFETCH(bool, file_manager);
+        QFETCH(QString, script);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, opened);
+        qputenv("PATH", saved_path_);
+        PrivateSessionBus bus;
+        if (bus.address().isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
+        // Only the bus tool and the stand-in for xdg-open may answer.
+        qputenv("PATH", tools_.path().toUtf8());
+        QVERIFY(QFile::link(QStandardPaths::findExecutable("dbus-send", {"/usr/bin", "/bin"}), tools_.filePath("dbus-send")));
+        write_logging_tool("xdg-open");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("files"));
+        FakeFileManager manager;
+        if (file_manager) {
+            QVERIFY(connection.registerVirtualObject("/org/freedesktop/FileManager1", &manager));
+            QVERIFY(connection.registerService("org.freedesktop.FileManager1"));
+        }
+        Run r;
+        run(script, r);
+        QDBusConnection::disconnectFromBus(QStringLiteral("files"));
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QCOMPARE(r.err, QString());
+        QCOMPARE(manager.calls, shown);
+        QCOMPARE(read_lines(tools_.filePath("log")), opened);
     }
 
     void services_on_the_session_bus()
