@@ -281,6 +281,21 @@ private slots:
                                 .arg(f.height()));
     }
 
+    void hiding_a_process_minimizes_its_windows()
+    {
+        auto hidden = [this](const QString &window) {
+            return session_->x_tool("xprop", {"-id", window, "_NET_WM_STATE"}).contains("_NET_WM_STATE_HIDDEN");
+        };
+        Run r = run("tell application \"System Events\" to set visible of process \"KorvaneDraw\" to false");
+        QCOMPARE(r.err, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(hidden(ids_["draw"]), 10000);
+        QVERIFY(!hidden(ids_["notes"]));
+        r = run("tell application \"System Events\" to set visible of process \"KorvaneDraw\" to true");
+        QCOMPARE(r.err, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!hidden(ids_["draw"]), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(active_window(), ids_["draw"], 10000);
+    }
+
     void process_without_a_window_data()
     {
         QTest::addColumn<QString>("script");
