@@ -4,6 +4,7 @@
 #include "dry_run_actions.h"
 #include "wayland/json_tree.h"
 #include "osa_commands.h"
+#include "support/fake_file_manager.h"
 #include "support/fake_media_player.h"
 #include "support/fake_notifications.h"
 #include "support/private_session_bus.h"
@@ -13,6 +14,7 @@
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <atomic>
@@ -632,6 +634,292 @@ private slots:
                               "tell application \"System Events\" to get name of every process",
                               "tell application \"System Events\" to get frontmost of process \"Finder\"",
                               "tell application \"System Events\" to set frontmost of process \"Finder\" to true", ""}));
+    }
+
+    // What Spotify and Music scripts read and change beyond play and pause, against a player on
+    // a bus of its own; the player starts with shuffle off, no repeat and a Spotify track.
+    void player_options_over_mpris_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QStringList>("calls");
+        const QString spotify = "tell application \"Spotify\" to ";
+        const QString music = "tell application \"Music\" to ";
+        QTest::newRow("play track uri") << spotify + "play track \"spotify:track:4uLU6hMCjMI75M1A2tKUQC\"" << ""
+                                        << QStringList{"OpenUri=spotify:track:4uLU6hMCjMI75M1A2tKUQC"};
+        QTest::newRow("play track of a variable") << "set u to \"spotify:playlist:37i9dQZF1DXcBWIGoYBM5M\"\n" + spotify
+                                                         + "play track u"
+                                                  << "" << QStringList{"OpenUri=spotify:playlist:37i9dQZF1DXcBWIGoYBM5M"};
+        QTest::newRow("play track file with quote") << music + "play track \"file:///tmp/it's a b.mp3\"" << ""
+                                                    << QStringList{"OpenUri=file:///tmp/it's a b.mp3"};
+        QTest::newRow("play track text that reads as a number") << spotify + "play track \"42\"" << ""
+                                                                << QStringList{"OpenUri=42"};
+        QTest::newRow("play track text that reads as a value") << spotify + "play track \"<true>\"" << ""
+                                                               << QStringList{"OpenUri=<true>"};
+        QTest::newRow("play track text like an option") << spotify + "play track \"--dest=x a\\\\b\"" << ""
+                                                        << QStringList{"OpenUri=--dest=x a\\b"};
+        QTest::newRow("shuffling read") << spotify + "get shuffling" << "false" << QStringList{};
+        QTest::newRow("shuffling toggled") << spotify + "set shuffling to not shuffling" << "true"
+                                           << QStringList{"Shuffle=true"};
+        QTest::newRow("shuffle enabled") << music + "set shuffle enabled to true\n" + music + "get shuffle enabled"
+                                         << "true" << QStringList{"Shuffle=true"};
+        QTest::newRow("repeating read") << spotify + "get repeating" << "false" << QStringList{};
+        QTest::newRow("repeating on") << spotify + "set repeating to true\n" + spotify + "get repeating" << "true"
+                                      << QStringList{"LoopStatus=Playlist"};
+        QTest::newRow("song repeat one") << music + "set song repeat to one\n" + music + "get song repeat" << "one"
+                                         << QStringList{"LoopStatus=Track"};
+        QTest::newRow("song repeat off") << music + "set song repeat to all\n" + music + "set song repeat to off\n"
+                                                + music + "get song repeat"
+                                         << "off" << QStringList{"LoopStatus=Playlist", "LoopStatus=None"};
+        QTest::newRow("spotify url") << spotify + "get spotify url of current track"
+                                     << "spotify:track:4uLU6hMCjMI75M1A2tKUQC" << QStringList{};
+        QTest::newRow("id split on colons") << "tell application \"Spotify\"\nset i to id of current track\nend tell\n"
+                                               "set AppleScript's text item delimiters to \":\"\n"
+                                               "return last text item of i"
+                                            << "4uLU6hMCjMI75M1A2tKUQC" << QStringList{};
+        QTest::newRow("track kept in a variable") << "tell application \"Spotify\"\nset t to current track\n"
+                                                     "return {name of t, spotify url of t}\nend tell"
+                                                  << "Intro, spotify:track:4uLU6hMCjMI75M1A2tKUQC" << QStringList{};
+        QTest::newRow("id of another player's track") << music + "get id of current track"
+                                                      << "/org/mpris/MediaPlayer2/Track/12" << QStringList{};
+    }
+
+    void player_options_over_mpris()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, printed);
+        QFETCH(QStringList, calls);
+        qputenv("PATH", saved_path_);
+        PrivateSessionBus bus;
+        if (bus.address().isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        const QString name = QStringLiteral("players");
+        QDBusConnection spotify_connection = QDBusConnection::connectToBus(bus.address(), name);
+        QDBusConnection music_connection = QDBusConnection::connectToBus(bus.address(), name + "2");
+        FakeMediaPlayer spotify;
+        spotify.metadata = {{"xesam:title", "Intro"},
+                            {"xesam:url", "https://open.spotify.com/track/4uLU6hMCjMI75M1A2tKUQC?si=5e1f"},
+                            {"mpris:trackid", "/com/spotify/track/4uLU6hMCjMI75M1A2tKUQC"}};
+        FakeMediaPlayer music;
+        music.metadata = {{"xesam:title", "Outro"},
+                          {"mpris:trackid", QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/Track/12"))}};
+        QVERIFY(spotify_connection.registerVirtualObject("/org/mpris/MediaPlayer2", &spotify));
+        QVERIFY(spotify_connection.registerService("org.mpris.MediaPlayer2.spotify"));
+        QVERIFY(music_connection.registerVirtualObject("/org/mpris/MediaPlayer2", &music));
+        QVERIFY(music_connection.registerService("org.mpris.MediaPlayer2.music"));
+        Run r;
+        run(script, r);
+        QDBusConnection::disconnectFromBus(name);
+        QDBusConnection::disconnectFromBus(name + "2");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out.trimmed(), printed);
+        QCOMPARE(spotify.calls + music.calls, calls);
+    }
+
+    void player_options_without_the_player()
+    {
+        qputenv("PATH", saved_path_);
+        PrivateSessionBus bus;
+        if (bus.address().isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        Run r;
+        run("tell application \"Spotify\" to set shuffling to true", r);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("30:51: execution error: Spotify got an error: Application isn't running. (-600)\n"));
+    }
+
+    // The desktop's colour-scheme setting, kept by GSettings' key-file backend in a folder of
+    // this test's own; what the script did is read back with gsettings itself.
+    void dark_mode_through_gsettings_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("stored");
+        const QString events = "tell application \"System Events\" to ";
+        QTest::newRow("read light") << "default" << events + "return dark mode of appearance preferences" << "false"
+                                    << "'default'";
+        QTest::newRow("read dark") << "prefer-dark" << events + "tell appearance preferences to get dark mode"
+                                   << "true" << "'prefer-dark'";
+        QTest::newRow("prefer light is not dark") << "prefer-light" << events + "get dark mode of appearance preferences"
+                                                  << "false" << "'prefer-light'";
+        QTest::newRow("set dark") << "default" << events + "set dark mode of appearance preferences to true" << "true"
+                                  << "'prefer-dark'";
+        QTest::newRow("set light") << "prefer-dark" << events + "tell appearance preferences to set dark mode to false"
+                                   << "false" << "'default'";
+        const QString toggle = "tell application \"System Events\"\ntell appearance preferences\n"
+                               "set dark mode to not dark mode\nend tell\nend tell";
+        QTest::newRow("toggle to dark") << "default" << toggle << "true" << "'prefer-dark'";
+        QTest::newRow("toggle to light") << "prefer-dark" << toggle << "false" << "'default'";
+        QTest::newRow("toggle twice") << "prefer-dark" << toggle + "\n" + toggle << "true" << "'prefer-dark'";
+    }
+
+    void dark_mode_through_gsettings()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, script);
+        QFETCH(QString, printed);
+        QFETCH(QString, stored);
+        QTemporaryDir config;
+        qputenv("PATH", saved_path_);
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        auto gsettings = [](const QStringList &arguments) {
+            QProcess tool;
+            tool.start("gsettings", QStringList{arguments.front(), "org.gnome.desktop.interface", "color-scheme"}
+                                        + arguments.mid(1));
+            tool.waitForFinished(30000);
+            return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
+        };
+        if (gsettings({"get"}).isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("gsettings or the org.gnome.desktop.interface schema is missing "
+                                               "(Debian packages libglib2.0-bin, gsettings-desktop-schemas)"));
+        gsettings({"set", start});
+        Run r;
+        run(script, r);
+        const QString now = gsettings({"get"});
+        qunsetenv("GSETTINGS_BACKEND");
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out.trimmed(), printed);
+        QCOMPARE(now, stored);
+    }
+
+    void dark_mode_without_the_schema()
+    {
+        QTemporaryDir data;
+        qputenv("PATH", saved_path_);
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+        qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
+        qputenv("XDG_DATA_DIRS", data.path().toUtf8());
+        Run r;
+        run("tell application \"System Events\" to set dark mode of appearance preferences to true", r);
+        qunsetenv("GSETTINGS_BACKEND");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_DIRS");
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("36:83: execution error: set dark mode: No schemas installed (-2700)\n"));
+    }
+
+    // Terminal's `do script` and iTerm's `write text` in the desktop's terminal: a stand-in
+    // terminal logs its arguments and runs what follows its "-e", as a real one does, and the
+    // shell that stays open afterwards says it started.
+    void terminal_runs_the_command_data()
+    {
+        QTest::addColumn<QString>("terminal");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("wrote");
+        QTest::newRow("do script") << "x-terminal-emulator" << "tell application \"Terminal\" to do script \"CMD\""
+                                   << "echo ran > OUT" << "ran";
+        QTest::newRow("quotes and dollars stay as typed")
+            << "x-terminal-emulator" << "tell application \"Terminal\"\ndo script \"CMD\"\nend tell"
+            << "printf '%s|' \\\"a  b\\\" '$HOME' \\\"$0\\\" \\\"$#\\\" > OUT" << "a  b|$HOME|sh|0|";
+        QTest::newRow("ends in the background") << "x-terminal-emulator" << "tell application \"Terminal\" to do script \"CMD\""
+                                                << "echo bg > OUT &" << "bg";
+        QTest::newRow("ends in a comment") << "xdg-terminal-exec" << "tell application \"Terminal\" to do script \"CMD\""
+                                           << "echo c > OUT # see notes" << "c";
+        QTest::newRow("two lines") << "xdg-terminal-exec" << "tell application \"Terminal\" to do script \"CMD\""
+                                   << "echo one > OUT\necho two >> OUT" << "one\ntwo";
+        QTest::newRow("iTerm write text")
+            << "xdg-terminal-exec"
+            << "tell application \"iTerm\"\ntell current session of current window\nwrite text \"CMD\"\nend tell\nend tell"
+            << "cd / && pwd > OUT" << "/";
+    }
+
+    void terminal_runs_the_command()
+    {
+        QFETCH(QString, terminal);
+        QFETCH(QString, script);
+        QFETCH(QString, command);
+        QFETCH(QString, wrote);
+        const QString out = tools_.filePath("out");
+        const QString shell_log = tools_.filePath("shell");
+        command.replace("OUT", out);
+        write_tool(tools_.filePath(terminal), "for a in \"$@\"; do echo \"[$a]\" >> \"$TOOL_LOG\"; done\n"
+                                              "[ \"$1\" = -e ] && shift\nPATH=/usr/bin:/bin exec \"$@\"\n");
+        write_tool(tools_.filePath("fake-shell"), "echo started > '" + shell_log.toUtf8() + "'\n");
+        qputenv("SHELL", tools_.filePath("fake-shell").toUtf8());
+        Run r;
+        run(QString(script).replace("CMD", QString(command).replace("\n", "\\n")), r);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(read_lines(shell_log), QStringList{"started"}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(read_lines(out).join('\n'), wrote, 20000);
+        // The terminal gets the command as it was written, in one argument of its own.
+        const QString written = QString(command).replace("\\\"", "\"");
+        const QStringList args = read_lines(tools_.filePath("log")).join('\n').split("]\n");
+        QVERIFY2(!args.isEmpty() && args.last() == "[" + written + "]", qPrintable(args.join("]\n")));
+        QCOMPARE(args.first() == "[-e", terminal == "x-terminal-emulator");
+    }
+
+    // Finder's reveal and open: the file manager on a private bus when one answers there, else
+    // a stand-in xdg-open on PATH.
+    void finder_shows_files_data()
+    {
+        QTest::addColumn<bool>("file_manager");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("opened");
+        const QString finder = "tell application \"Finder\" to ";
+        QTest::newRow("reveal") << true << finder + "reveal POSIX file \"/home/korvane/Downloads/report 2026.pdf\""
+                                << QStringList{"ShowItems file:///home/korvane/Downloads/report%202026.pdf"}
+                                << QStringList{};
+        QTest::newRow("reveal a name with marks") << true << finder + "reveal POSIX file \"/tmp/a,b&c#d'é?.txt\""
+                                                  << QStringList{"ShowItems file:///tmp/a%2Cb%26c%23d%27%C3%A9%3F.txt"}
+                                                  << QStringList{};
+        QTest::newRow("reveal a list") << true
+                                       << "set found to {POSIX file \"/tmp/one\", POSIX file \"/tmp/two\"}\n"
+                                          "tell application \"Finder\" to reveal found"
+                                       << QStringList{"ShowItems file:///tmp/one", "ShowItems file:///tmp/two"}
+                                       << QStringList{};
+        QTest::newRow("reveal a path in a variable") << true
+                                                     << "set p to \"/srv/music/\"\n" + finder + "reveal POSIX file p"
+                                                     << QStringList{"ShowItems file:///srv/music/"} << QStringList{};
+        QTest::newRow("open goes to xdg-open") << true << finder + "open POSIX file \"/tmp/x y.txt\"" << QStringList{}
+                                               << QStringList{"[/tmp/x y.txt]"};
+        QTest::newRow("reveal without a file manager opens the folder")
+            << false << finder + "reveal POSIX file \"/home/korvane/Downloads/report 2026.pdf\"" << QStringList{}
+            << QStringList{"[/home/korvane/Downloads]"};
+        QTest::newRow("reveal a folder without a file manager opens its parent")
+            << false << finder + "reveal POSIX file \"/home/korvane/Music/\"" << QStringList{}
+            << QStringList{"[/home/korvane]"};
+        QTest::newRow("open a folder") << false << finder + "open POSIX file \"/home/korvane/Music/\"" << QStringList{}
+                                       << QStringList{"[/home/korvane/Music/]"};
+    }
+
+    void finder_shows_files()
+    {
+        QFETCH(bool, file_manager);
+        QFETCH(QString, script);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, opened);
+        qputenv("PATH", saved_path_);
+        PrivateSessionBus bus;
+        if (bus.address().isEmpty())
+            SERVICE_UNAVAILABLE(QStringLiteral("dbus-daemon is not available"));
+        // Only the bus tool and the stand-in for xdg-open may answer.
+        qputenv("PATH", tools_.path().toUtf8());
+        QVERIFY(QFile::link(QStandardPaths::findExecutable("dbus-send", {"/usr/bin", "/bin"}), tools_.filePath("dbus-send")));
+        write_logging_tool("xdg-open");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+        QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("files"));
+        FakeFileManager manager;
+        if (file_manager) {
+            QVERIFY(connection.registerVirtualObject("/org/freedesktop/FileManager1", &manager));
+            QVERIFY(connection.registerService("org.freedesktop.FileManager1"));
+        }
+        Run r;
+        run(script, r);
+        QDBusConnection::disconnectFromBus(QStringLiteral("files"));
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QCOMPARE(r.err, QString());
+        QCOMPARE(manager.calls, shown);
+        QCOMPARE(read_lines(tools_.filePath("log")), opened);
     }
 
     void services_on_the_session_bus()

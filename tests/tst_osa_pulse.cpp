@@ -105,6 +105,56 @@ private slots:
         QVERIFY(server_->pactl({"get-sink-volume", "@DEFAULT_SINK@"}).contains("64%"));
     }
 
+    // A mic button's script, from a known starting state to what the server then holds.
+    void script_drives_the_microphone_data()
+    {
+        QTest::addColumn<QStringList>("start");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("mute");
+        const QStringList open{"set-source-volume @DEFAULT_SOURCE@ 40%", "set-source-mute @DEFAULT_SOURCE@ 0"};
+        const QStringList muted{"set-source-volume @DEFAULT_SOURCE@ 40%", "set-source-mute @DEFAULT_SOURCE@ 1"};
+        QTest::newRow("read level") << open << "input volume of (get volume settings)" << "40" << "40%"
+                                    << "Mute: no";
+        QTest::newRow("muted reads 0") << muted << "input volume of (get volume settings)" << "0" << "40%"
+                                       << "Mute: yes";
+        QTest::newRow("set level") << open << "set volume input volume 65\ninput volume of (get volume settings)"
+                                   << "65" << "65%" << "Mute: no";
+        QTest::newRow("0 mutes, keeps the level") << open << "set volume input volume 0" << "" << "40%"
+                                                  << "Mute: yes";
+        QTest::newRow("a level unmutes") << muted << "set volume input volume 30" << "" << "30%" << "Mute: no";
+        QTest::newRow("mute toggle") << open
+                                     << "if input volume of (get volume settings) > 0 then\n"
+                                        "set volume input volume 0\nelse\nset volume input volume 80\nend if\n"
+                                        "input volume of (get volume settings)"
+                                     << "0" << "40%" << "Mute: yes";
+        QTest::newRow("fader value") << open << "set midi_value to 127\nset volume input volume (midi_value / 127 * 100)"
+                                     << "" << "100%" << "Mute: no";
+    }
+
+    void script_drives_the_microphone()
+    {
+        QFETCH(QStringList, start);
+        QFETCH(QString, script);
+        QFETCH(QString, printed);
+        QFETCH(QString, level);
+        QFETCH(QString, mute);
+        qputenv("PATH", saved_path_);
+        for (const QString &command : start)
+            server_->pactl(command.split(' '));
+        qputenv("PATH", no_tools_.path().toUtf8());
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = osascript_main({"-e", script.toStdString()}, out, err);
+        QVERIFY2(status == 0, err.str().c_str());
+        QCOMPARE(QString::fromStdString(out.str()).trimmed(), printed);
+        qputenv("PATH", saved_path_);
+        const QString volume = server_->pactl({"get-source-volume", "@DEFAULT_SOURCE@"});
+        QVERIFY2(volume.contains(level), qPrintable(volume));
+        QCOMPARE(server_->pactl({"get-source-mute", "@DEFAULT_SOURCE@"}), mute);
+    }
+
     void broken_connection_is_opened_again()
     {
         PulseVolume volume;

@@ -55,7 +55,10 @@ void DesktopFiles::open(const std::string &path)
 
 void DesktopFiles::run_in_terminal(const std::string &command)
 {
-    const std::string script = command.empty() ? "exec \"${SHELL:-sh}\"" : command + "; exec \"${SHELL:-sh}\"";
+    // The command stays one argument of its own, read once by the shell as Terminal's shell
+    // reads a typed line: text pasted around it would break on a final "&" or "# note". Its
+    // own $1 is cleared first, as a fresh shell's is.
+    const std::string script = "eval \"shift; $1\"; exec \"${SHELL:-sh}\"";
     static const char *const kTerminals[][2] = {
         {"xdg-terminal-exec", ""}, {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"},
         {"xfce4-terminal", "-x"}, {"kitty", ""}, {"alacritty", "-e"}, {"foot", ""}, {"xterm", "-e"},
@@ -68,7 +71,7 @@ void DesktopFiles::run_in_terminal(const std::string &command)
         std::vector<std::string> argv{terminal[0]};
         if (*terminal[1])
             argv.push_back(terminal[1]);
-        argv.insert(argv.end(), {"sh", "-c", script});
+        argv.insert(argv.end(), {"sh", "-c", script, "sh", command});
         const int error = ChildProcess::start_detached(argv);
         if (error != 0)
             throw ActionError(std::string("do script: can’t start ") + terminal[0] + ": " + std::strerror(error),

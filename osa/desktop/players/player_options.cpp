@@ -10,6 +10,19 @@ constexpr const char *kPath = "/org/mpris/MediaPlayer2";
 constexpr const char *kPlayer = "org.mpris.MediaPlayer2.Player";
 constexpr const char *kProperties = "org.freedesktop.DBus.Properties";
 
+// gdbus reads each argument as GVariant text, so a script's text goes quoted: "42" stays a
+// string instead of becoming a number, and "--help" is not taken for an option.
+std::string quoted(const std::string &text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\\' || c == '\'')
+            out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
+
 } // namespace
 
 PlayerOptions::PlayerOptions(std::string service) : service_(std::move(service)) {}
@@ -25,7 +38,7 @@ std::string PlayerOptions::call(const std::string &method, const std::vector<std
 
 void PlayerOptions::open_uri(const std::string &uri)
 {
-    call(std::string(kPlayer) + ".OpenUri", {uri}, "play track");
+    call(std::string(kPlayer) + ".OpenUri", {quoted(uri)}, "play track");
 }
 
 bool PlayerOptions::shuffle()

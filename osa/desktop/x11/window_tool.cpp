@@ -4,13 +4,20 @@
 #include "desktop_command.h"
 #include "desktop_processes.h"
 #include "desktop_tools.h"
+#include "x_frame.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
 const char *const kPackage = "xdotool";
+// How long the window manager may take to move a window before the script goes on.
+constexpr auto kSettle = std::chrono::milliseconds(1000);
+constexpr auto kPoll = std::chrono::milliseconds(20);
 
 void need_display(const std::string &construct)
 {
@@ -57,14 +64,6 @@ std::string window_id(const std::string &app, int index, const std::string &cons
     return ids[ids.size() - static_cast<std::size_t>(index)];
 }
 
-int shell_value(const std::string &out, const std::string &key)
-{
-    const std::size_t at = out.find(key + "=");
-    if (at == std::string::npos)
-        throw ActionError("xdotool did not give the window's " + key + ".", DesktopTools::kServiceError);
-    return std::stoi(out.substr(at + key.size() + 1));
-}
-
 } // namespace
 
 std::string WindowTool::active_process()
@@ -89,20 +88,23 @@ std::string WindowTool::active_process()
 std::vector<int> WindowTool::bounds(const std::string &app, int index)
 {
     need_display("bounds of window");
-    const std::string id = window_id(app, index, "bounds of window");
-    const std::string out = xdotool({"getwindowgeometry", "--shell", id}, "bounds of window");
-    const int x = shell_value(out, "X");
-    const int y = shell_value(out, "Y");
-    return {x, y, x + shell_value(out, "WIDTH"), y + shell_value(out, "HEIGHT")};
+    return XFrame(std::strtoul(window_id(app, index, "bounds of window").c_str(), nullptr, 10)).bounds();
 }
 
+// xdotool puts the frame's corner where it is asked to, and sizes the window inside the frame.
 void WindowTool::set_bounds(const std::string &app, int index, const std::vector<int> &b)
 {
     need_display("set bounds of window");
     const std::string id = window_id(app, index, "set bounds of window");
-    xdotool({"windowsize", id, std::to_string(b[2] - b[0]), std::to_string(b[3] - b[1]), "windowmove", id,
+    const unsigned long number = std::strtoul(id.c_str(), nullptr, 10);
+    const std::vector<int> size = XFrame(number).inner_size(b);
+    xdotool({"windowsize", id, std::to_string(size[0]), std::to_string(size[1]), "windowmove", id,
              std::to_string(b[0]), std::to_string(b[1])},
             "set bounds of window");
+    // The script's next line should find the window where this one put it.
+    const auto deadline = std::chrono::steady_clock::now() + kSettle;
+    while (XFrame(number).bounds() != b && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(kPoll);
 }
 
 void WindowTool::hide(const std::string &app)

@@ -38,6 +38,9 @@ const XLibrary &XLibrary::load()
     lib.get_window_property = symbol<decltype(lib.get_window_property)>(x11, "XGetWindowProperty", true);
     lib.get_class_hint = symbol<decltype(lib.get_class_hint)>(x11, "XGetClassHint", true);
     lib.send_event = symbol<decltype(lib.send_event)>(x11, "XSendEvent", true);
+    lib.get_geometry = symbol<decltype(lib.get_geometry)>(x11, "XGetGeometry", true);
+    lib.translate_coordinates = symbol<decltype(lib.translate_coordinates)>(x11, "XTranslateCoordinates", true);
+    lib.set_error_handler = symbol<decltype(lib.set_error_handler)>(x11, "XSetErrorHandler", true);
     lib.pending = symbol<decltype(lib.pending)>(x11, "XPending", true);
     lib.next_event = symbol<decltype(lib.next_event)>(x11, "XNextEvent", true);
     lib.refresh_keyboard_mapping =

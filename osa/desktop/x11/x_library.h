@@ -19,6 +19,9 @@ struct XLibrary {
     decltype(&XGetWindowProperty) get_window_property;
     decltype(&XGetClassHint) get_class_hint;
     decltype(&XSendEvent) send_event;
+    decltype(&XGetGeometry) get_geometry;
+    decltype(&XTranslateCoordinates) translate_coordinates;
+    decltype(&XSetErrorHandler) set_error_handler;
     decltype(&XPending) pending;
     decltype(&XNextEvent) next_event;
     decltype(&XRefreshKeyboardMapping) refresh_keyboard_mapping;
