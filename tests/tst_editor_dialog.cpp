@@ -131,6 +131,8 @@ private slots:
     void finishing_the_editor_ends_recording();
 
     void guidance_panel_structure();
+    void guidance_names_nothing_only_a_mac_has_data();
+    void guidance_names_nothing_only_a_mac_has();
     void copy_puts_the_snippet_on_the_clipboard();
     void closing_during_a_copy_flash_is_harmless();
 
@@ -1362,6 +1364,28 @@ void TestEditorDialog::guidance_panel_structure()
     }
     QCOMPARE(qobject_cast<QLabel *>(labels.first())->text(), QStringLiteral("Spotify: Play/Pause"));
     QCOMPARE(qobject_cast<QLabel *>(labels.last())->text(), QStringLiteral("Preset Switch → Next Slide"));
+}
+
+void TestEditorDialog::guidance_names_nothing_only_a_mac_has_data()
+{
+    QTest::addColumn<QString>("mac_only");
+    for (const char *word : {"your Mac", "macOS", "Mac Volume", "Safari", "Spotlight", "Mission Control",
+                             "Force Quit", "Cmd ", "Opt "})
+        QTest::newRow(word) << QString::fromLatin1(word);
+}
+
+void TestEditorDialog::guidance_names_nothing_only_a_mac_has()
+{
+#ifdef Q_OS_MACOS
+    QSKIP("The Mac build names the Mac's own apps and keys");
+#endif
+    QFETCH(QString, mac_only);
+    MappingEditorDialog dialog(nullptr, std::nullopt, {});
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (name.startsWith(QLatin1String("Help")) || name == QLatin1String("MutedNote"))
+            QVERIFY2(!label->text().contains(mac_only), qPrintable(label->text()));
+    }
 }
 
 void TestEditorDialog::copy_puts_the_snippet_on_the_clipboard()

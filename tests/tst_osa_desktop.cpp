@@ -355,6 +355,88 @@ private slots:
         qunsetenv("XDG_DATA_DIRS");
     }
 
+    void application_id_names_its_desktop_entry_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Flatpak ID, Mac's case") << "application id \"com.spotify.client\"" << "application \"Spotify\"\n"
+                                               << QString();
+        QTest::newRow("told") << "tell application id \"com.spotify.Client\" to activate" << QString() << QString();
+        QTest::newRow("the entry's last part is no ID")
+            << "application id \"Client\"" << QString()
+            << "0:23: execution error: application id \"Client\" is not supported on this system. (-1708)\n";
+        QTest::newRow("no such entry")
+            << "tell application id \"com.example.None\" to activate" << QString()
+            << "5:38: execution error: application id \"com.example.None\" is not supported on this system. (-1708)\n";
+    }
+
+    void application_id_names_its_desktop_entry()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, out);
+        QFETCH(QString, error);
+        QTemporaryDir data;
+        QDir(data.path()).mkpath("applications");
+        QFile entry(data.filePath("applications/com.spotify.Client.desktop"));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Spotify\nExec=/bin/true\n");
+        entry.close();
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        qputenv("XDG_DATA_DIRS", data.filePath("none").toUtf8());
+        Run r;
+        run(script, r);
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_DATA_DIRS");
+        QCOMPARE(r.err, error);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.status, error.isEmpty() ? 0 : 1);
+    }
+
+    void read_gives_a_file_as_text_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("whole file") << "read POSIX file \"%1/notes.txt\"" << "one\ntwo\n\n" << QString();
+        QTest::newRow("alias of a path in a variable")
+            << "set p to \"%1/notes.txt\"\nset f to POSIX file p\nread (alias f) as «class utf8»" << "one\ntwo\n\n"
+            << QString();
+        QTest::newRow("as text, by lines")
+            << "paragraphs of (read POSIX file \"%1/notes.txt\" as text)" << "one, two\n" << QString();
+        QTest::newRow("using delimiter") << "read POSIX file \"%1/notes.txt\" using delimiter linefeed" << "one, two\n"
+                                         << QString();
+        QTest::newRow("stray byte") << "read POSIX file \"%1/latin1.txt\"" << QString::fromUtf8("caf\uFFFD\n") << QString();
+        QTest::newRow("empty file") << "read POSIX file \"%1/empty\"" << QString() << "End of file error. (-39)";
+        QTest::newRow("missing file") << "read POSIX file \"%1/none\"" << QString() << "/none wasn’t found. (-43)";
+        QTest::newRow("folder") << "read POSIX file \"%1\"" << QString() << "is not allowed. (-5000)";
+        QTest::newRow("part of a file") << "read POSIX file \"%1/notes.txt\" for 3" << QString()
+                                        << "“read … for” is not supported on this system. (-1708)";
+        QTest::newRow("reference number") << "read 3 -- of %1" << QString()
+                                          << "“read” of a file reference number is not supported on this system. (-1708)";
+    }
+
+    void read_gives_a_file_as_text()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, out);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const auto write = [&folder](const char *name, const QByteArray &bytes) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write("notes.txt", "one\ntwo\n");
+        write("latin1.txt", "caf\xe9");
+        write("empty", "");
+        Run r;
+        run(script.arg(folder.path()), r);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.status, error.isEmpty() ? 0 : 1);
+        QVERIFY2(error.isEmpty() ? r.err.isEmpty() : r.err.trimmed().endsWith(error), qPrintable(r.err));
+    }
+
     void dialogs_through_zenity_data()
     {
         QTest::addColumn<QString>("out");

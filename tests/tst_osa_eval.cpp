@@ -215,6 +215,12 @@ private slots:
                                        << "tell application \"Firefox\" to set bounds of window 1 to {0, 0, 960, 1080}\n"
                                           "0, 0, 960, 1080\n";
         add_same_line("tell application \"Finder\" to reveal POSIX file \"/tmp\"");
+        QTest::newRow("folder of a path worked out")
+            << "set p to \"/tmp\"\ntell application \"Finder\"\nopen folder (POSIX file p)\nopen folder POSIX file (p & \"/x\")\nend tell"
+            << "tell application \"Finder\" to open POSIX file \"/tmp\"\ntell application \"Finder\" to open POSIX file \"/tmp/x\"\n";
+        QTest::newRow("tell a window of an application")
+            << "tell front window of application \"Firefox\" to set bounds to {0, 0, 800, 600}"
+            << "tell application \"Firefox\" to set bounds of window 1 to {0, 0, 800, 600}\n0, 0, 800, 600\n";
         QTest::newRow("microphone toggle")
             << "if input volume of (get volume settings) > 0 then\nset volume input volume 0\nend if"
             << "set volume input volume 0\n";

@@ -120,6 +120,22 @@ private slots:
                     "run script \"on run {a, b}\nreturn b & a\nend run\" with parameters {\"x\", \"y\"}", "yx");
         add_osa_row("run script error keeps its number", "run script \"error \\\"x\\\" number 7\"", "", 1,
                     "execution error: x \\(7\\)");
+        add_osa_row("on error with articles", "try\nerror \"stop\" number 9\non error the msg number the n\nreturn msg & n\nend try",
+                    "stop9");
+        add_osa_row("continue goes to the parent's handler",
+                    "script B\non greet(n)\nreturn \"hi \" & n\nend greet\nend script\n"
+                    "script K\nproperty parent : B\non greet(n)\ncontinue greet(n)\nreturn result & \"!\"\nend greet\nend script\n"
+                    "K's greet(\"x\")",
+                    "hi x!");
+        add_osa_row("continue with no parent handler", "on f()\ncontinue f()\nend f\nf()", "", 1,
+                    "doesn’t understand the “f” message\\. \\(-1708\\)");
+        add_osa_row("continue quit in a quit handler compiles", "on quit\ncontinue quit\nend quit\n5", "5");
+        add_osa_row("continue before a value", "continue 3", "", 1, "syntax error");
+        add_osa_row("handler inside using terms from",
+                    "using terms from application \"Music\"\non twice(x)\nreturn x * 2\nend twice\nend using terms from\ntwice(4)",
+                    "8");
+        add_osa_row("handler inside using terms from inside a handler", "on f()\nusing terms from application \"Music\"\n"
+                    "on g()\nend g\nend using terms from\nend f", "", 1, "syntax error");
     }
 
     void scripts() { check_osa_row(); }

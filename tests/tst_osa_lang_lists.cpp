@@ -24,6 +24,7 @@ private slots:
         add_osa_row("middle", l + "middle item of L", "20");
         add_osa_row("some item is in the list", l + "(some item of L) is in L", "true");
         add_osa_row("count", l + "count of L", "4");
+        add_osa_row("the before parentheses", l + "{the (count of L), (the (item 1 of L)) + 1}", "4, 11");
         add_osa_row("count items", l + "count items of L", "4");
         add_osa_row("length", l + "length of L", "4");
         add_osa_row("possessive item", l + "L's item 1", "10");

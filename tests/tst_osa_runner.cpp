@@ -2,10 +2,15 @@
 #include "support/private_session_bus.h"
 #include "support/service_check.h"
 #include "ui/help_examples.h"
+#include "ui/help_panel.h"
 #include "utils/applescript.h"
 
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 #include <atomic>
@@ -84,6 +89,51 @@ private slots:
                 QCOMPARE(result.text, QString());
             }
         }
+    }
+
+    // What the user gets from the panel: each Copy button's clipboard text, and each key code
+    // typed as System Events would be told it.
+    void every_panel_example_runs_in_the_dry_run_data()
+    {
+        QTest::addColumn<QString>("script");
+        HelpPanel panel;
+        for (QPushButton *copy : panel.findChildren<QPushButton *>(QStringLiteral("HelpCopyBtn"))) {
+            QApplication::clipboard()->clear();
+            copy->click();
+            QTest::newRow(qPrintable(copy->accessibleName())) << QApplication::clipboard()->text();
+        }
+        const QList<QLabel *> keys = panel.findChildren<QLabel *>(QStringLiteral("HelpKeyLabel"));
+        const QList<QLabel *> codes = panel.findChildren<QLabel *>(QStringLiteral("HelpCodeLabel"));
+        QCOMPARE(keys.size(), codes.size());
+        for (int i = 0; i < keys.size(); ++i)
+            QTest::newRow(qPrintable("key code for " + keys[i]->text()))
+                << "tell application \"System Events\" to key code " + codes[i]->text();
+        qsizetype examples = 0;
+        for (const HelpSection &section : HELP_EXAMPLES)
+            examples += section.examples.size();
+        QCOMPARE(panel.findChildren<QPushButton *>(QStringLiteral("HelpCopyBtn")).size() + keys.size(), examples);
+    }
+
+    void every_panel_example_runs_in_the_dry_run()
+    {
+        QFETCH(QString, script);
+        QVERIFY(!script.isEmpty());
+        const ScriptResult checked = validate_applescript(script);
+        QVERIFY2(checked.success, qPrintable(checked.text));
+        // As a fader mapping that passes its value runs it.
+        QProcess osascript;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KORVANE_OSA_DRY_RUN"), QStringLiteral("1"));
+        osascript.setProcessEnvironment(environment);
+        osascript.start(osascript_path(), {QStringLiteral("-e"), "set midi_value to 64\n" + script});
+        QVERIFY(osascript.waitForFinished(30000));
+        const QString out = QString::fromUtf8(osascript.readAllStandardOutput());
+        const QString err = QString::fromUtf8(osascript.readAllStandardError());
+        QVERIFY2(osascript.exitStatus() == QProcess::NormalExit && osascript.exitCode() == 0, qPrintable(err));
+        QCOMPARE(err, QString());
+        QVERIFY2(!out.contains(QLatin1String("not supported")), qPrintable(out));
+        // Every example acts on the desktop, so the dry run shows the action it stands for.
+        QVERIFY2(!out.trimmed().isEmpty(), qPrintable(script));
     }
 
     void syntax_error_reaches_the_runner()

@@ -6,6 +6,7 @@
 #include "desktop_clipboard.h"
 #include "desktop_dialogs.h"
 #include "desktop_entry.h"
+#include "file_contents.h"
 #include "desktop_processes.h"
 #include "desktop_tools.h"
 #include "players/media_player.h"
@@ -309,3 +310,11 @@ void DesktopActions::keystroke(const std::string &text, const std::vector<std::s
 void DesktopActions::key_toggle(const std::string &key, bool down) { keyboard().toggle(key, down); }
 
 std::string DesktopActions::path_to(const std::string &folder) { return XdgFolders::path_to(folder); }
+
+std::string DesktopActions::read_file(const std::string &path) { return read_file_contents(path); }
+
+std::string DesktopActions::application_for_id(const std::string &id)
+{
+    const std::string name = DesktopEntry::name_for_id(id);
+    return name.empty() ? Actions::application_for_id(id) : name;
+}

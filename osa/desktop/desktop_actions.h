@@ -53,6 +53,8 @@ public:
     double player_position(const std::string &app) override;
     void set_player_position(const std::string &app, double seconds) override;
     std::string path_to(const std::string &folder) override;
+    std::string application_for_id(const std::string &id) override;
+    std::string read_file(const std::string &path) override;
 
     // desktop_actions_objects.cpp: microphone, windows, appearance, players' options, files
     int input_volume() override;

@@ -121,6 +121,26 @@ bool DesktopEntry::find(const std::string &app)
     return false;
 }
 
+bool DesktopEntry::find_id(const std::string &id)
+{
+    const std::string wanted = lower(id);
+    if (wanted.empty() || wanted.find('/') != std::string::npos)
+        return false;
+    for (const std::string &folder : search_folders()) {
+        for (const std::string &file : desktop_files(folder)) {
+            if (lower(file.substr(0, file.size() - 8)) == wanted && load(folder + "/" + file))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string DesktopEntry::name_for_id(const std::string &id)
+{
+    DesktopEntry entry;
+    return entry.find_id(id) ? entry.name() : std::string();
+}
+
 bool DesktopEntry::load(const std::string &file)
 {
     const EntryFields fields = read_fields(file);
@@ -130,6 +150,7 @@ bool DesktopEntry::load(const std::string &file)
     if (command_.empty())
         return false;
     path_ = file;
+    name_ = fields.name;
     return true;
 }
 

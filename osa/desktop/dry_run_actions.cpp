@@ -1,5 +1,7 @@
 #include "dry_run_actions.h"
 
+#include "desktop_entry.h"
+#include "file_contents.h"
 #include "value.h"
 #include "xdg_folders.h"
 
@@ -266,5 +268,13 @@ void DryRunActions::set_frontmost(const std::string &process)
 }
 
 std::string DryRunActions::path_to(const std::string &folder) { return XdgFolders::path_to(folder); }
+
+std::string DryRunActions::read_file(const std::string &path) { return read_file_contents(path); }
+
+std::string DryRunActions::application_for_id(const std::string &id)
+{
+    const std::string name = DesktopEntry::name_for_id(id);
+    return name.empty() ? Actions::application_for_id(id) : name;
+}
 
 std::string DryRunActions::quoted(const std::string &text) { return quote_text(text); }

@@ -51,6 +51,8 @@ public:
     double player_position(const std::string &app) override;
     void set_player_position(const std::string &app, double seconds) override;
     std::string path_to(const std::string &folder) override;
+    std::string application_for_id(const std::string &id) override;
+    std::string read_file(const std::string &path) override;
 
     // dry_run_objects.cpp: the objects of System Events, Finder, players and terminals. The
     // microphone reads kVolume, no process is in front (its name is ""), windows and the

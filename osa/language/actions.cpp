@@ -56,6 +56,10 @@ std::string Actions::system_attribute(const std::string &name)
 
 std::string Actions::path_to(const std::string &folder) { unsupported("path to " + folder); }
 
+std::string Actions::application_for_id(const std::string &id) { unsupported("application id \"" + id + "\""); }
+
+std::string Actions::read_file(const std::string &) { unsupported("read"); }
+
 int Actions::input_volume() { unsupported("input volume"); }
 
 void Actions::set_input_volume(int) { unsupported("set volume input volume"); }

@@ -132,6 +132,11 @@ public:
     // "application support", "preferences", "startup disk"; POSIX path, ends with "/".
     // An unknown folder is "not supported".
     virtual std::string path_to(const std::string &folder);
+    // `application id "…"`: the name of the installed application with that ID (a desktop
+    // entry's file name, as Flatpak gives them), else "not supported".
+    virtual std::string application_for_id(const std::string &id);
+    // `read`: the whole file's bytes. A missing file is error -43, one that cannot be read -5000.
+    virtual std::string read_file(const std::string &path);
 
     // A "not supported on this system" failure naming the construct.
     [[noreturn]] static void unsupported(const std::string &construct);

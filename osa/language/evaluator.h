@@ -58,6 +58,8 @@ private:
     Value make_script(const Node &node);
     Value *script_property(const std::string &name);
     Value call_handler(const Node &call);
+    const Node *parent_handler(const std::string &name) const;
+    Value read_file(const Node &node);
     Value::Items labeled_arguments(const Node &handler, const Node &call);
     Value run_script(const Node &command);
 

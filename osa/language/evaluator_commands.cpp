@@ -41,7 +41,7 @@ bool unsupported_command(const std::string &name)
     static const char *const kNames[] = {
         "choose file", "choose folder", "choose file name", "choose application", "choose color", "choose url",
         "info for", "load script", "store script", "mount volume", "list disks", "list folder",
-        "open for access", "close access", "read", "write", "get eof", "set eof", "clipboard info", "system info",
+        "open for access", "close access", "write", "get eof", "set eof", "clipboard info", "system info",
         "summarize"};
     for (const char *n : kNames)
         if (name == n)
@@ -180,6 +180,8 @@ Value Evaluator::standard_command(const Node &node, bool &handled)
         localtime_r(&now, &tm);
         return Value::integer(tm.tm_gmtoff);
     }
+    if (name == "read")
+        return read_file(node);
     if (name == "posix file" || name == "file" || name == "alias" || name == "folder") {
         const std::string path = direct(node).to_text();
         const std::string posix = property_of("posix path", Value::text(path), node).string_value();
@@ -195,4 +197,50 @@ Value Evaluator::standard_command(const Node &node, bool &handled)
         return Value::text(direct(node).to_text());
     handled = false;
     return Value();
+}
+
+Value Evaluator::read_file(const Node &node)
+{
+    const Value target = direct(node);
+    // A number is a reference from `open for access`, which has no counterpart here.
+    if (target.is_number())
+        throw ActionError("“read” of a file reference number is not supported on this system.", -1708);
+    for (const Node &child : node.children) {
+        const bool text_class = child.label == "as" && child.kind == Node::Kind::Constant && child.text == "text";
+        if (!child.label.empty() && !text_class && child.label != "using delimiter")
+            throw ActionError("“read … " + child.label + "” is not supported on this system.", -1708);
+    }
+    const std::string posix = property_of("posix path", Value::text(target.to_text()), node).string_value();
+    // Files here are UTF-8; a stray byte reads as a replacement character, never as bad text.
+    const std::string text = utf8_encode(utf8_decode(actions_.read_file(posix)));
+    if (text.empty())
+        throw ActionError("End of file error.", -39);
+    const Node *delimiter = node.find("using delimiter");
+    if (!delimiter)
+        return Value::text(text);
+    std::vector<std::string> delimiters;
+    for (const Value &d : evaluate(*delimiter).to_list())
+        if (!d.to_text().empty())
+            delimiters.push_back(d.to_text());
+    Value::Items pieces;
+    std::size_t from = 0;
+    while (true) {
+        std::size_t cut = std::string::npos;
+        std::size_t length = 0;
+        for (const std::string &d : delimiters) {
+            const std::size_t at = text.find(d, from);
+            if (at < cut) {
+                cut = at;
+                length = d.size();
+            }
+        }
+        pieces.push_back(Value::text(text.substr(from, cut == std::string::npos ? std::string::npos : cut - from)));
+        if (cut == std::string::npos)
+            break;
+        from = cut + length;
+    }
+    // As on a Mac, a delimiter that ends the file leaves no empty piece after it.
+    if (pieces.size() > 1 && pieces.back().to_text().empty())
+        pieces.pop_back();
+    return Value::list(std::move(pieces));
 }

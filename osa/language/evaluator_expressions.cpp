@@ -97,6 +97,8 @@ Value Evaluator::evaluate_node(const Node &node)
     case Node::Kind::Variable:
         return lookup(node);
     case Node::Kind::Application:
+        if (node.label == "id")
+            return Value::application(actions_.application_for_id(evaluate(node.children.front()).to_text()));
         return Value::application(evaluate(node.children.front()).to_text());
     case Node::Kind::Unary: {
         const Value operand = evaluate(node.children.front());

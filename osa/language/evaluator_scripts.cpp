@@ -4,6 +4,8 @@
 #include "parser.h"
 #include "script_object.h"
 
+#include <algorithm>
+
 Value Evaluator::make_script(const Node &node)
 {
     auto object = std::make_shared<ScriptObject>();
@@ -54,7 +56,12 @@ Value Evaluator::call_handler(const Node &call)
     }
     const Node *handler = nullptr;
     Value self;
-    if (sent && target.script_object()) {
+    if (std::find(call.names.begin(), call.names.end(), "continue") != call.names.end()) {
+        handler = parent_handler(call.text);
+        self = me_;
+        if (!handler)
+            throw ActionError("«script» doesn’t understand the “" + call.raw + "” message.", -1708);
+    } else if (sent && target.script_object()) {
         handler = target.script_object()->handler(call.text);
         self = target;
         if (!handler)
@@ -85,6 +92,16 @@ Value Evaluator::call_handler(const Node &call)
         if (argument.label != "'s")
             arguments.push_back(evaluate(argument));
     return invoke(*handler, std::move(arguments), call, self);
+}
+
+const Node *Evaluator::parent_handler(const std::string &name) const
+{
+    // `continue h()` passes over the object that holds the running `h` to its parent.
+    ScriptObject *object = me_.script_object();
+    for (int depth = 0; object && depth < 100 && !object->handlers.count(name); ++depth)
+        object = object->parent.script_object();
+    ScriptObject *parent = object ? object->parent.script_object() : nullptr;
+    return parent ? parent->handler(name) : nullptr;
 }
 
 Value::Items Evaluator::labeled_arguments(const Node &handler, const Node &call)

@@ -205,9 +205,28 @@ Node Parser::parse_block(bool top_level)
         block.children.push_back(parse_statement());
         if (!at_line_end())
             fail_expected("end of line");
+        hoist_handlers(block);
     }
     close(block);
     return block;
+}
+
+void Parser::hoist_handlers(Node &block)
+{
+    if (block.children.back().kind != Node::Kind::Passthrough)
+        return;
+    std::vector<Node> &inner = block.children.back().children.back().children;
+    std::vector<Node> handlers;
+    for (auto it = inner.begin(); it != inner.end();) {
+        if (it->kind == Node::Kind::Handler) {
+            handlers.push_back(std::move(*it));
+            it = inner.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Node &handler : handlers)
+        block.children.push_back(std::move(handler));
 }
 
 Node Parser::parse_statement()
@@ -332,6 +351,18 @@ Node Parser::parse_plain_statement()
         if (!at_line_end() && !at_word("else"))
             node.children.push_back(parse_expression());
         close(node);
+        return node;
+    }
+    // `continue quit`, `continue h(x)`: the parent's handler of that name. A command goes on to
+    // the built-in one, which is the parent's at the top of a script.
+    if (at_word("continue") && peek(1).kind == Token::Kind::Word) {
+        take();
+        Node node = parse_expression();
+        if (node.kind == Node::Kind::Call)
+            node.names.push_back("continue");
+        else if (node.kind != Node::Kind::Command)
+            throw ScriptError(ScriptError::Kind::Syntax, start, node.end, "Expected a handler call after “continue”.", -2741);
+        node.start = start;
         return node;
     }
     return parse_expression();

@@ -41,6 +41,8 @@ private:
     void enter(std::size_t start);
     void leave() { --depth_; }
     Node parse_block(bool top_level);
+    // Moves the handlers of a `using terms from` just read out beside it, where the script finds them.
+    void hoist_handlers(Node &block);
     Node parse_statement();
     Node parse_plain_statement();
     Node parse_terminology(std::size_t start);
@@ -56,6 +58,8 @@ private:
     Node parse_if();
     Node parse_repeat();
     Node parse_tell();
+    // The tell's target, up to `to` or the line's end, is something `of application …`.
+    bool at_of_application() const;
     Node parse_try();
     Node parse_declaration();
     Node parse_considering();

@@ -169,6 +169,29 @@ const CommandSpec *spec_at(const std::vector<Token> &tokens, std::size_t pos, co
         if (name == "file" || name == "alias" || name == "folder") {
             if (next.kind == Token::Kind::String)
                 return &spec;
+            // `open folder (POSIX file p)`, `folder POSIX file p`: a path worked out in place,
+            // unless the parentheses hold an index (`folder (i) of home`).
+            const std::size_t first = pos + words.size();
+            if (next.kind == Token::Kind::Word && next.text == "posix" && first + 1 < tokens.size()
+                && tokens[first + 1].kind == Token::Kind::Word && tokens[first + 1].text == "file")
+                return &spec;
+            if (next.kind == Token::Kind::Symbol && next.text == "(" && first + 1 < tokens.size()
+                && tokens[first + 1].kind != Token::Kind::Number) {
+                std::size_t at = first;
+                for (int open = 0; at < tokens.size() && tokens[at].kind != Token::Kind::End
+                     && tokens[at].kind != Token::Kind::Newline;
+                     ++at) {
+                    if (tokens[at].kind == Token::Kind::Symbol && tokens[at].text == "(")
+                        ++open;
+                    else if (tokens[at].kind == Token::Kind::Symbol && tokens[at].text == ")" && --open == 0)
+                        break;
+                }
+                const Token &closing_next = tokens[std::min(at + 1, tokens.size() - 1)];
+                return closing_next.kind == Token::Kind::Word
+                        && (closing_next.text == "of" || closing_next.text == "in" || closing_next.text == "whose")
+                    ? nullptr
+                    : &spec;
+            }
             // `read file p`: a variable holding the path; `file i of folder` stays an element.
             const Token &after = tokens[std::min(pos + words.size() + 1, tokens.size() - 1)];
             const bool variable = name != "folder" && next.kind == Token::Kind::Word && variables.count(next.text)

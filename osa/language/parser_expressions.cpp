@@ -345,6 +345,13 @@ Node Parser::parse_primary_inner(bool allow_of)
     case Token::Kind::Word:
         break;
     }
+    // `the (count of L)`: the article may stand before any expression.
+    if (at_word("the") && at_symbol("(", 1)) {
+        take();
+        Node inner = parse_parenthesized();
+        inner.start = start;
+        return inner;
+    }
     return parse_word(allow_of);
 }
 

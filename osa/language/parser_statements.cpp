@@ -182,14 +182,26 @@ Node Parser::parse_repeat()
     return node;
 }
 
+bool Parser::at_of_application() const
+{
+    for (std::size_t ahead = 0; peek(ahead).kind != Token::Kind::Newline && peek(ahead).kind != Token::Kind::End
+         && !at_word("to", ahead);
+         ++ahead) {
+        if (at_word("of", ahead) && (at_word("application", ahead + 1) || at_word("app", ahead + 1)))
+            return true;
+    }
+    return false;
+}
+
 Node Parser::parse_tell()
 {
     Node node = make(Node::Kind::Tell, take().start);
     skip_the();
-    const bool application = at_word("application") || at_word("app") || app_tell_depth_ > 0;
-    node.children.push_back(parse_expression());
+    const bool application = at_word("application") || at_word("app") || app_tell_depth_ > 0 || at_of_application();
+    // `tell front window of application "X"`: the element is read in the application's terms.
     if (application)
         ++app_tell_depth_;
+    node.children.push_back(parse_expression());
     const int saved_repeat = repeat_depth_;
     if (at_word("to")) {
         take();
@@ -224,6 +236,14 @@ Node Parser::parse_try()
             return (at_word("number") || at_word("from") || at_word("to")) && !at_line_end()
                 && (peek(1).kind == Token::Kind::Word || peek(1).kind == Token::Kind::Number || at_symbol("-", 1));
         };
+        // `on error the msg number the n`: the article before a name is only a word.
+        const auto take_name = [&]() {
+            if (at_word("the") && is_name_at(1))
+                take();
+            return parse_variable_name(nullptr);
+        };
+        if (at_word("the") && is_name_at(1) && !at_word("number", 1))
+            take();
         if (at_name() && !at_label() && !at_words({"partial", "result"}))
             node.names[0] = parse_variable_name(nullptr);
         while (!at_line_end()) {
@@ -238,16 +258,16 @@ Node Parser::parse_try()
                     node.number = negative ? -take().number : take().number;
                     node.integer = true;
                 } else {
-                    node.names[1] = parse_variable_name(nullptr);
+                    node.names[1] = take_name();
                 }
                 continue;
             }
             if (match_words({"partial", "result"}))
-                node.names[2] = parse_variable_name(nullptr);
+                node.names[2] = take_name();
             else if (match_words({"from"}))
-                node.names[3] = parse_variable_name(nullptr);
+                node.names[3] = take_name();
             else if (match_words({"to"}))
-                parse_variable_name(nullptr);
+                take_name();
             else
                 fail_expected("end of line");
         }
@@ -337,10 +357,16 @@ Node Parser::parse_passthrough()
     }
     if (!at_line_end())
         fail_expected("end of line");
-    // The application's terms read as they would in its `tell` block.
-    if (terms)
+    // The application's terms read as they would in its `tell` block. Handlers may stand in a
+    // `using terms from` at the top of a script: they belong to the script around it.
+    const int saved_base = script_base_depth_;
+    if (terms) {
         ++app_tell_depth_;
+        if (handler_depth_ == 0 && depth_ == script_base_depth_ + 1)
+            script_base_depth_ = depth_;
+    }
     node.children.push_back(parse_block(false));
+    script_base_depth_ = saved_base;
     if (terms)
         --app_tell_depth_;
     if (std::string(end_word) == "using" && at_words({"end", "using", "terms", "from"})) {

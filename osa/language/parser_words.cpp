@@ -69,6 +69,11 @@ Node Parser::parse_word(bool allow_of)
     if (at_word("application") || at_word("app")) {
         take();
         Node node = make(Node::Kind::Application, start);
+        // `application id "com.spotify.Client"`: the application that ID names.
+        if (at_word("id") && peek(1).kind == Token::Kind::String) {
+            take();
+            node.label = "id";
+        }
         node.children.push_back(parse_unary());
         close(node);
         return parse_is_running(std::move(node));

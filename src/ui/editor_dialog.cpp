@@ -51,6 +51,18 @@ QString route_line()
 
 const QString NO_DEVICE = QStringLiteral("None");
 const QString ANY_CHANNEL = QStringLiteral("Any");
+#ifdef Q_OS_MACOS
+const QString SHORTCUT_NOTE = QStringLiteral(
+    "Note: Some macOS system shortcuts (e.g. screenshots, Mission Control) are intercepted by the "
+    "OS and cannot be captured here. Enter these manually using the key codes in the guidance "
+    "section.");
+#else
+// The window manager takes its own shortcuts before any window sees them.
+const QString SHORTCUT_NOTE = QStringLiteral(
+    "Note: Some desktop shortcuts (e.g. screenshots, switching workspaces) are intercepted by "
+    "the desktop and cannot be captured here. Enter these manually using the key codes in the "
+    "guidance section.");
+#endif
 const QString LEARN_TEXT = QStringLiteral("👂 MIDI Learn");
 const QString LISTENING_TEXT = QStringLiteral("🔴 Listening...");
 const QString RECORD_TEXT = QStringLiteral("👂 Record Keyboard Shortcut");
@@ -464,10 +476,7 @@ void MappingEditorDialog::_build_form_rows(QFormLayout *form)
     connect(shortcut_btn, &QPushButton::clicked, this, &MappingEditorDialog::toggle_recording);
     form->addRow(QString(), shortcut_btn);
 
-    auto *note = new QLabel(QStringLiteral(
-        "Note: Some macOS system shortcuts (e.g. screenshots, Mission Control) are intercepted "
-        "by the OS and cannot be captured here. Enter these manually using the key codes in the "
-        "guidance section.") + route_line());
+    auto *note = new QLabel(SHORTCUT_NOTE + route_line());
     note->setWordWrap(true);
     note->setMinimumHeight(48);
     note->setObjectName(QStringLiteral("MutedNote"));

@@ -16,3 +16,7 @@ struct HelpSection {
 
 // The ready-made snippets of the editor's guidance panel, in the order shown.
 extern const QList<HelpSection> HELP_EXAMPLES;
+
+// The panel's opening words and closing tip.
+extern const QString HELP_INTRO;
+extern const QString HELP_TIP;

@@ -47,18 +47,12 @@ HelpPanel::HelpPanel(QWidget *parent) : QScrollArea(parent)
     header->addStretch();
     layout->addLayout(header);
 
-    layout->addWidget(named_label(
-        QStringLiteral("AppleScript is a powerful way to automate your Mac. Here are common "
-                       "patterns you can copy and paste into your mappings:"),
-        "HelpIntro", true));
+    layout->addWidget(named_label(HELP_INTRO, "HelpIntro", true));
 
     for (const HelpSection &section : HELP_EXAMPLES)
         _add_section(layout, section);
 
-    layout->addWidget(named_label(
-        QStringLiteral("Tip: You can find hundreds of examples online by searching for "
-                       "'AppleScript for [App Name]'."),
-        "HelpTip", true));
+    layout->addWidget(named_label(HELP_TIP, "HelpTip", true));
     layout->addStretch();
 
     setWidget(content);

@@ -1,6 +1,5 @@
 -- application: language
 -- construct: on quit with continue quit, on idle returning seconds
--- gap: `continue quit` inside `on quit` is not read yet
 -- outcome: runs
 on idle
 	return 30

@@ -1,6 +1,5 @@
 -- application: language
 -- construct: the (count of …), number of items in
--- gap: `the (count of …)` is not read yet
 -- outcome: runs
 set L to {"a", "b", "c"}
 set n to the (count of L)

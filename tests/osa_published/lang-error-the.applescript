@@ -1,6 +1,5 @@
 -- application: language
 -- construct: on error the msg number the n
--- gap: `on error the msg` is not read yet
 -- outcome: runs
 try
 	error "stop here" number 501

@@ -1,6 +1,5 @@
 -- application: language
 -- construct: read file and alias of a path held in a variable
--- gap: `read` of a file is not carried out yet (`alias f` of a file value now compiles)
 -- outcome: runs
 set p to "/etc/hostname"
 set f to POSIX file p

@@ -1,8 +1,7 @@
 -- application: language
 -- construct: tell front window of application X
--- gap: `tell front window of application …` is not read yet
 -- outcome: unsupported
--- says: front window
+-- says: “tab 2” of application "Safari"
 tell front window of application "Safari"
 	set current tab to tab 2
 end tell

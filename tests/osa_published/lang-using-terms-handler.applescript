@@ -1,6 +1,5 @@
 -- application: language
 -- construct: a handler inside using terms from
--- gap: a handler inside `using terms from` is not read yet
 -- outcome: runs
 using terms from application "Music"
 	on nowPlaying()
