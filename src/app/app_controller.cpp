@@ -85,6 +85,8 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     connect(this, &AppController::midi_learn_captured, this, &AppController::_apply_midi_learn);
     connect(this, &AppController::ports_updated, this, &AppController::_update_tray_devices);
     connect(this, &AppController::midi_status_changed, window, &MainWindow::update_midi_status);
+    // Script results arrive on the threads that ran them.
+    connect(this, &AppController::script_finished, window, &MainWindow::show_script_result, Qt::QueuedConnection);
 
     // An engine that initialises on start publishes its first status when that ends; until
     // then the header keeps its "Initializing..." state.
@@ -159,7 +161,8 @@ void AppController::test_mapping(int index)
     if (!_in_range(index))
         return;
     const Mapping &mapping = mappings[static_cast<std::size_t>(index)];
-    run_script_async(record_text(mapping.record, "script"), mapping.identity, manual_reply(mapping));
+    run_script_async(record_text(mapping.record, "script"), mapping.identity,
+                     reporting(mapping.identity, manual_reply(mapping)));
 }
 
 void AppController::delete_mapping(int index)

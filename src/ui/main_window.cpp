@@ -7,8 +7,10 @@
 #include "ui/mapping_filter.h"
 #include "ui/mapping_list_builder.h"
 #include "ui/midi_led.h"
+#include "ui/last_run.h"
 #include "ui/monitor_event_card.h"
 #include "ui/profile_banner.h"
+#include "ui/script_failure_card.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
 #include "utils/midi_message.h"
@@ -27,6 +29,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QSvgWidget>
+#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -406,8 +409,11 @@ void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bo
     _show_list_extras(mappings);
     fired_table_.compile(mappings);
     mapping_names_.clear();
-    for (const Mapping &mapping : mappings)
+    names_by_identity_.clear();
+    for (const Mapping &mapping : mappings) {
         mapping_names_.append(mapping_display_name(mapping.record));
+        names_by_identity_.insert(mapping.identity, mapping_names_.last());
+    }
     mapping_builder->build(mappings, validity_map);
     // Judged once the rows are in their new places; rows the filter now shows get their cards.
     mapping_filter->set_mappings(mappings);
@@ -459,6 +465,23 @@ void MainWindow::add_outgoing_entry(int status, int note, int velocity, const QS
     pending_log_.last().outgoing = true;
 }
 
+void MainWindow::show_script_result(quint64 mapping, bool success, const QString &text)
+{
+    const LastRun run = last_run_from(success, text);
+    mapping_builder->set_last_run(mapping, run);
+    if (success)
+        return;
+    LogEvent event{0, 0, 0, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), QString()};
+    event.failed = true;
+    event.mapping_name = names_by_identity_.value(mapping, QStringLiteral("A deleted mapping"));
+    event.error_line = run.error_line;
+    pending_log_.append(event);
+    if (pending_log_.size() > LOG_LIMIT)
+        pending_log_.removeFirst();
+    if (_log_seen())
+        _schedule_log_flush();
+}
+
 bool MainWindow::_log_seen() const
 {
     return isVisible() && !isMinimized();
@@ -476,7 +499,9 @@ void MainWindow::_flush_log_entries()
     const int count = static_cast<int>(pending_log_.size());
     if (count == 0)
         return;
-    if (midi_led)
+    // A script's failure is no MIDI activity.
+    const bool heard = std::any_of(pending_log_.cbegin(), pending_log_.cend(), [](const LogEvent &event) { return !event.failed; });
+    if (midi_led && heard)
         midi_led->flash();
 
     log_list->insertItems(0, QStringList(count, QString()));
@@ -484,11 +509,17 @@ void MainWindow::_flush_log_entries()
         const LogEvent &event = pending_log_.at(count - 1 - row);
         QListWidgetItem *item = log_list->item(row);
         item->setSizeHint(QSize(0, 44));
-        auto *card = new MonitorEventCard(event.status, event.note, event.velocity, event.timestamp,
-                                          event.device_name, event.outgoing);
-        card->set_fired(_fired_by(event));
-        item->setData(Qt::AccessibleTextRole, card->accessibleName());
-        log_list->setItemWidget(item, card);
+        QFrame *row_card = nullptr;
+        if (event.failed) {
+            row_card = new ScriptFailureCard(event.timestamp, event.mapping_name, event.error_line);
+        } else {
+            auto *card = new MonitorEventCard(event.status, event.note, event.velocity, event.timestamp,
+                                              event.device_name, event.outgoing);
+            card->set_fired(_fired_by(event));
+            row_card = card;
+        }
+        item->setData(Qt::AccessibleTextRole, row_card->accessibleName());
+        log_list->setItemWidget(item, row_card);
     }
     pending_log_.clear();
 

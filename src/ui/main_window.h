@@ -5,6 +5,7 @@
 #include "utils/config.h"
 
 #include <QMainWindow>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -77,6 +78,9 @@ public slots:
     // A message the program sent to a device (a pad's light), shown as its own row.
     void add_outgoing_entry(int status, int note, int velocity, const QString &timestamp,
                             const QString &device_name);
+    // A script of the mapping with this identity ended: its card shows how, and a failure
+    // gets a Live Monitor row with the first line of `text`, its error.
+    void show_script_result(quint64 mapping, bool success, const QString &text);
 
 signals:
     void add_mapping_requested();
@@ -115,6 +119,10 @@ private:
         QString timestamp;
         QString device_name;
         bool outgoing = false;
+        // A script's failure rather than a message: the mapping's name and its error.
+        bool failed = false;
+        QString mapping_name{};
+        QString error_line{};
     };
     QStringList _fired_by(const LogEvent &event) const;
     // Events not yet shown as rows, oldest first.
@@ -123,6 +131,7 @@ private:
     // The drawn list compiled as the dispatch reads it, so a monitor row can name what it ran.
     DispatchTable fired_table_;
     QStringList mapping_names_;
+    QHash<quint64, QString> names_by_identity_;
     QLabel *empty_title_ = nullptr;
     QLabel *empty_text_ = nullptr;
     QPushButton *empty_add_ = nullptr;

@@ -73,7 +73,8 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     setObjectName(QStringLiteral("MappingCard"));
     setMinimumHeight(80);
     name_ = mapping_display_name(mapping_data);
-    setAccessibleName(mapping_spoken_text(mapping_data, is_valid));
+    spoken_ = mapping_spoken_text(mapping_data, is_valid);
+    setAccessibleName(spoken_);
     setAccessibleDescription(QStringLiteral("Enter edits, Space runs, Delete deletes, L locks or unlocks"));
 
     const Chip chip = chip_for(mapping_data);
@@ -267,4 +268,25 @@ void MappingCard::set_current(bool current)
     setProperty("current", current);
     style()->unpolish(this);
     style()->polish(this);
+}
+
+void MappingCard::set_last_run(const LastRun &run)
+{
+    if (!last_run_label) {
+        last_run_label = new QLabel(this);
+        last_run_label->setFixedWidth(20);
+        last_run_label->setAlignment(Qt::AlignCenter);
+        auto *row = static_cast<QHBoxLayout *>(layout());
+        row->insertWidget(row->indexOf(test_btn), last_run_label);
+    }
+    const QString text = last_run_text(run);
+    last_run_label->setText(run.ok ? QStringLiteral("✓") : QStringLiteral("✕"));
+    last_run_label->setToolTip(text);
+    last_run_label->setAccessibleName(text);
+    last_run_label->setProperty("lastRun", run.ok ? QStringLiteral("ok") : QStringLiteral("failed"));
+    const QString colour = run.ok ? active_theme.CLR_SUCCESS : active_theme.CLR_DANGER;
+    last_run_label->setStyleSheet(scoped_style(
+        last_run_label, QStringLiteral("color: %1; font-size: 16px; font-weight: 700; border: none; background: transparent;")
+                            .arg(readable_on(colour, active_theme.CLR_SURFACE))));
+    setAccessibleName(spoken_ + QStringLiteral(", ") + text);
 }
