@@ -320,8 +320,10 @@ void TestStyles::contrast_table_data()
             property_value(rule(sheet, "QPushButton:focus, DropdownButton:focus"), "border").section(' ', 2),
             theme.CLR_BG, OUTLINE_CONTRAST);
 
-        const MappingCard device_card(Json{{"device", "Pad"}});
+        const MappingCard device_card(Json{{"device", "Pad"}, {"channel", 3}});
         add("card device line", property_value(device_card.device_label->styleSheet(), "color"), theme.CLR_SURFACE,
+            READABLE_CONTRAST);
+        add("card channel", property_value(device_card.channel_label->styleSheet(), "color"), theme.CLR_SURFACE,
             READABLE_CONTRAST);
 
         for (const bool ok : {true, false}) {

@@ -111,20 +111,25 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
         device = QStringLiteral("None");
     device_label = new ElidedLabel(this);
     device_label->setTextFormat(Qt::RichText);
-    QString device_text = QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped());
+    device_label->setText(QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped()));
+    const QString line_style = QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
+                                   .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_SURFACE));
+    device_label->setStyleSheet(scoped_style(device_label, line_style));
+    // The channel is a label of its own that never shortens: a long device name gives way first.
     const std::optional<int> channel = record_int(mapping_data, "channel");
-    if (channel && valid_channel(*channel))
-        device_text += QStringLiteral(" · Channel <b>%1</b>").arg(*channel);
-    device_label->setText(device_text);
-    device_label->setStyleSheet(scoped_style(
-        device_label, QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
-                          .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_SURFACE))));
+    if (channel && valid_channel(*channel)) {
+        channel_label = new QLabel(QStringLiteral("· Channel <b>%1</b>").arg(*channel), this);
+        channel_label->setTextFormat(Qt::RichText);
+        channel_label->setStyleSheet(scoped_style(channel_label, line_style));
+    }
 
     auto *device_row = new QHBoxLayout;
     device_row->setContentsMargins(0, 0, 0, 0);
     device_row->setSpacing(5);
     device_row->addWidget(lock_btn);
     device_row->addWidget(device_label);
+    if (channel_label)
+        device_row->addWidget(channel_label);
     const QString badge = controller_badge_text(mapping_data);
     if (!badge.isEmpty()) {
         options_badge = new QLabel(badge, this);

@@ -31,6 +31,8 @@ public:
     QLabel *chip_label;
     ElidedLabel *name_label;
     ElidedLabel *device_label;
+    // Only for a mapping that listens to one channel.
+    QLabel *channel_label = nullptr;
     QLabel *warning_label = nullptr;
     // None until the script has run.
     QLabel *last_run_label = nullptr;
