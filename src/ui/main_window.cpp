@@ -39,6 +39,7 @@ namespace {
 
 const QString STATUS_FAILED = QStringLiteral("failed");
 const QString STATUS_RETRYING = QStringLiteral("retrying");
+const QString STATUS_GONE = QStringLiteral("gone");
 
 const QString TITLE_STYLE = QStringLiteral("font-size: 24px; font-weight: bold;");
 
@@ -355,24 +356,34 @@ void MainWindow::update_midi_status(const QString &status, const QStringList &de
     QString text;
     QString tip;
     bool offer_retry = false;
+    const QString service = midi_service_.isEmpty() ? MIDI_SERVICE : midi_service_;
+    // Where the status names no service, the tooltip says which one MIDI runs on.
+    const QString service_line =
+        midi_service_.isEmpty() ? QString() : QStringLiteral("\nMIDI service: %1").arg(midi_service_);
     if (status == STATUS_FAILED) {
         status_role_ = &Theme::CLR_DANGER;
         text = QStringLiteral("MIDI unavailable");
-        tip = QStringLiteral("%1 failed to initialize. Click Retry to try again.").arg(MIDI_SERVICE);
+        tip = QStringLiteral("%1 failed to initialize. Click Retry to try again.").arg(service);
         offer_retry = true;
     } else if (status == STATUS_RETRYING) {
         status_role_ = &Theme::CLR_WARNING;
         text = QStringLiteral("Retrying MIDI...");
-        tip = QStringLiteral("%1 is being re-initialized...").arg(MIDI_SERVICE);
+        tip = QStringLiteral("%1 is being re-initialized...").arg(service);
+    } else if (status == STATUS_GONE) {
+        // Not "searching": no device can come until the service itself is back.
+        status_role_ = &Theme::CLR_DANGER;
+        text = midi_service_.isEmpty() ? QStringLiteral("MIDI service gone")
+                                       : QStringLiteral("MIDI service gone (%1)").arg(midi_service_);
+        tip = QStringLiteral("%1 went away. Korvane connects again as soon as it is back.").arg(service);
     } else if (count > 0) {
         status_role_ = &Theme::CLR_SUCCESS;
         text = count == 1 ? QStringLiteral("1 device connected")
                           : QStringLiteral("%1 devices connected").arg(count);
-        tip = device_names.join(QStringLiteral(", "));
+        tip = device_names.join(QStringLiteral(", ")) + service_line;
     } else {
         status_role_ = &Theme::CLR_WARNING;
         text = QStringLiteral("Searching for devices...");
-        tip = QStringLiteral("MIDI is ready. Plug in a device to get started.");
+        tip = QStringLiteral("MIDI is ready. Plug in a device to get started.") + service_line;
     }
     _apply_status_colour();
     status_label->setText(text);
@@ -380,6 +391,11 @@ void MainWindow::update_midi_status(const QString &status, const QStringList &de
     status_label->setAccessibleDescription(tip);
     status_dot->setAccessibleDescription(text);
     retry_btn->setVisible(offer_retry);
+}
+
+void MainWindow::set_midi_service(const QString &name)
+{
+    midi_service_ = name;
 }
 
 void MainWindow::_apply_status_colour()

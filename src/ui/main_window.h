@@ -42,6 +42,8 @@ public:
     void switch_tab(int index);
     void set_logo(const QString &path);
     void update_midi_status(const QString &status, const QStringList &device_names);
+    // The MIDI service in use ("JACK"), named in the status's tooltips; empty when none answered.
+    void set_midi_service(const QString &name);
     // The cards follow in slices; `mapping_builder` tells when the last is in place.
     void render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map = {});
     void set_mapping_validity(int index, bool valid);
@@ -137,4 +139,5 @@ private:
     QPushButton *empty_add_ = nullptr;
     // The colour of the MIDI status, kept as a role so an appearance change can re-apply it.
     QString Theme::*status_role_ = &Theme::CLR_MUTED;
+    QString midi_service_;
 };
