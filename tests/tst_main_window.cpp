@@ -235,9 +235,9 @@ void TestMainWindow::status_names_the_service_data()
     QTest::newRow("JACK gone") << "JACK" << "gone" << QStringList() << "MIDI service gone (JACK)"
                                << "JACK went away. Korvane connects again as soon as it is back.";
     QTest::newRow("JACK searching") << "JACK" << "ready" << QStringList() << "Searching for devices..."
-                                    << "MIDI is ready. Plug in a device to get started.\nMIDI service: JACK";
+                                    << "MIDI is ready. Plug in a device to get started.";
     QTest::newRow("ALSA with a device") << "ALSA sequencer" << "ready" << QStringList{"Pad A"} << "1 device connected"
-                                        << "Pad A\nMIDI service: ALSA sequencer";
+                                        << "Pad A";
     QTest::newRow("JACK failed") << "JACK" << "failed" << QStringList() << "MIDI unavailable"
                                  << "JACK failed to initialize. Click Retry to try again.";
 }
@@ -256,6 +256,7 @@ void TestMainWindow::status_names_the_service()
     QCOMPARE(window.status_label->text(), text);
     QCOMPARE(window.status_label->toolTip(), tip);
     QCOMPARE(window.status_label->accessibleDescription(), tip);
+    QCOMPARE(window.status_dot->toolTip(), QStringLiteral("MIDI service: ") + service);
     if (status == QStringLiteral("gone")) {
         QVERIFY(window.status_label->styleSheet().contains(readable_on(active_theme.CLR_DANGER, active_theme.CLR_BG)));
         // The engine takes the service back by itself.

@@ -357,9 +357,6 @@ void MainWindow::update_midi_status(const QString &status, const QStringList &de
     QString tip;
     bool offer_retry = false;
     const QString service = midi_service_.isEmpty() ? MIDI_SERVICE : midi_service_;
-    // Where the status names no service, the tooltip says which one MIDI runs on.
-    const QString service_line =
-        midi_service_.isEmpty() ? QString() : QStringLiteral("\nMIDI service: %1").arg(midi_service_);
     if (status == STATUS_FAILED) {
         status_role_ = &Theme::CLR_DANGER;
         text = QStringLiteral("MIDI unavailable");
@@ -379,17 +376,19 @@ void MainWindow::update_midi_status(const QString &status, const QStringList &de
         status_role_ = &Theme::CLR_SUCCESS;
         text = count == 1 ? QStringLiteral("1 device connected")
                           : QStringLiteral("%1 devices connected").arg(count);
-        tip = device_names.join(QStringLiteral(", ")) + service_line;
+        tip = device_names.join(QStringLiteral(", "));
     } else {
         status_role_ = &Theme::CLR_WARNING;
         text = QStringLiteral("Searching for devices...");
-        tip = QStringLiteral("MIDI is ready. Plug in a device to get started.") + service_line;
+        tip = QStringLiteral("MIDI is ready. Plug in a device to get started.");
     }
     _apply_status_colour();
     status_label->setText(text);
     status_label->setToolTip(tip);
     status_label->setAccessibleDescription(tip);
     status_dot->setAccessibleDescription(text);
+    // The light names the service MIDI runs on; the label's tooltips keep to the devices.
+    status_dot->setToolTip(midi_service_.isEmpty() ? QString() : QStringLiteral("MIDI service: %1").arg(midi_service_));
     retry_btn->setVisible(offer_retry);
 }
 
