@@ -56,6 +56,8 @@ private slots:
     void mapping_card_defaults();
     void mapping_card_device_row_data();
     void mapping_card_device_row();
+    void mapping_card_keeps_channel_at_narrow_width_data();
+    void mapping_card_keeps_channel_at_narrow_width();
     void mapping_card_warning_sign_data();
     void mapping_card_warning_sign();
     void mapping_card_buttons_emit_data();
@@ -521,7 +523,43 @@ void TestComponents::mapping_card_device_row()
     const MappingCard card(Json::parse(record.constData()));
     QCOMPARE(card.lock_btn->text(), caption);
     QCOMPARE(card.lock_btn->toolTip(), tip);
-    QCOMPARE(card.device_label->text(), device_text);
+    // The line as read: the device, then the channel in a label of its own.
+    const QString line = card.channel_label ? card.device_label->text() + " " + card.channel_label->text()
+                                            : card.device_label->text();
+    QCOMPARE(line, device_text);
+}
+
+// At a 1,000 px window a card is about 740 px wide: a long device name gives way, the
+// channel stays whole beside it, clear of the buttons, in either theme.
+void TestComponents::mapping_card_keeps_channel_at_narrow_width_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+void TestComponents::mapping_card_keeps_channel_at_narrow_width()
+{
+    QFETCH(bool, dark);
+    active_theme.reinit(dark);
+    qApp->setStyleSheet(get_global_style());
+    MappingCard card(Json{{"name", "Play"},
+                          {"device", "A very long device name from a controller with many ports MIDI 1"},
+                          {"channel", 12}});
+    card.resize(740, 90);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QVERIFY(card.channel_label);
+    QVERIFY(card.channel_label->isVisible());
+    QCOMPARE(card.channel_label->width(), card.channel_label->sizeHint().width());
+    const QRect channel(card.channel_label->mapTo(&card, QPoint(0, 0)), card.channel_label->size());
+    QVERIFY(channel.right() < card.test_btn->mapTo(&card, QPoint(0, 0)).x());
+    QVERIFY(card.device_label->width() < card.device_label->sizeHint().width());
+    // On the device's line, below the name.
+    QCOMPARE(channel.center().y(), card.device_label->mapTo(&card, card.device_label->rect().center()).y());
+    QVERIFY(channel.top() >= card.name_label->mapTo(&card, QPoint(0, card.name_label->height())).y());
+    active_theme.reinit(true);
+    qApp->setStyleSheet(get_global_style());
 }
 
 void TestComponents::mapping_card_warning_sign_data()

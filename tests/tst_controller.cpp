@@ -15,6 +15,7 @@
 #include "ui/mapping_card.h"
 #include "ui/mapping_list_builder.h"
 #include "ui/monitor_event_card.h"
+#include "ui/script_failure_card.h"
 #include "utils/applescript.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
@@ -835,6 +836,62 @@ private slots:
 
         controller->test_mapping(1);
         QTRY_COMPARE_WITH_TIMEOUT(midi_system_->lights(), (QStringList{"Pads 146 36 127", "Pads 144 37 127"}), WAIT_MS);
+    }
+
+    // A script's failure reaches the window from the thread that ran it: a Live Monitor row
+    // naming the mapping and the error's first line, and the card's last-run state, which
+    // a redraw keeps and a later good run replaces.
+    void script_failure_shows_in_the_window()
+    {
+        write_profile(Json{{"mappings", Json::array({record("Play", "NOTE ON", 36), record("Mute", "NOTE ON", 37)})}});
+        const auto controller = make_controller();
+        ScriptResult answer{false, QStringLiteral("\n  0:4: execution error: Can’t get window 9. (-1728)\nsecond line")};
+        controller->run_script_async = [&answer](const QString &, std::uint64_t, const ScriptResultHandler &on_result) {
+            std::thread([on_result, result = answer] { on_result(result); }).detach();
+        };
+        controller->window->show();
+        plug(*controller, {QStringLiteral("Pads")});
+
+        QVERIFY(midi_system_->send(QStringLiteral("Pads"), {0x90, 36, 100}));
+        QListWidget *log = controller->window->log_list;
+        const auto failure_row = [log]() -> ScriptFailureCard * {
+            for (int row = 0; row < log->count(); ++row) {
+                if (auto *card = qobject_cast<ScriptFailureCard *>(log->itemWidget(log->item(row))))
+                    return card;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(failure_row(), WAIT_MS);
+        const QString first_line = QStringLiteral("0:4: execution error: Can’t get window 9. (-1728)");
+        QCOMPARE(failure_row()->name_label->text(), QStringLiteral("Play"));
+        QCOMPARE(failure_row()->error_label->text(), first_line);
+        QVERIFY(failure_row()->accessibleName().contains(QStringLiteral("script failed, Play, ") + first_line));
+
+        const QString failed_text = QStringLiteral("Last run failed: ") + first_line;
+        QTRY_VERIFY_WITH_TIMEOUT(card_at(*controller, 0)->last_run_label, WAIT_MS);
+        QCOMPARE(card_at(*controller, 0)->last_run_label->toolTip(), failed_text);
+        QCOMPARE(card_at(*controller, 0)->last_run_label->accessibleName(), failed_text);
+        QVERIFY(card_at(*controller, 0)->accessibleName().endsWith(failed_text));
+        QVERIFY(controller->window->mapping_list->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(failed_text));
+        QVERIFY(!card_at(*controller, 1)->last_run_label);
+
+        // A redraw after a change elsewhere (Mute deleted) builds the card again with its state.
+        controller->delete_mapping(1);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->window->mapping_list->count(), 1, WAIT_MS);
+        qApp->setProperty(CONTROLLER_PROPERTY, QVariant::fromValue<QObject *>(controller.get()));
+        const QPointer<QWidget> old_card = first_card(*controller);
+        handle_theme_change(active_theme.is_dark ? ColorScheme::Light : ColorScheme::Dark);
+        qApp->setProperty(CONTROLLER_PROPERTY, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(!old_card && card_at(*controller, 0) && card_at(*controller, 0)->last_run_label, WAIT_MS);
+        QCOMPARE(card_at(*controller, 0)->last_run_label->toolTip(), failed_text);
+
+        answer = ScriptResult{true, QStringLiteral("done")};
+        const int rows = log->count();
+        controller->test_mapping(0);
+        QTRY_COMPARE_WITH_TIMEOUT(card_at(*controller, 0)->last_run_label->toolTip(), QStringLiteral("Last run OK"), WAIT_MS);
+        QCOMPARE(card_at(*controller, 0)->last_run_label->property("lastRun").toString(), QStringLiteral("ok"));
+        QTest::qWait(2 * MainWindow::LOG_FLUSH_MS);
+        QCOMPARE(log->count(), rows);
     }
 
     void shutdown_stops_the_engine()

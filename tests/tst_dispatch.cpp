@@ -13,6 +13,7 @@
 #include <numeric>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -294,6 +295,59 @@ private slots:
         dispatch.handle_midi_input(status, note, velocity, QStringLiteral("14:03:27"), device);
         QTRY_VERIFY_WITH_TIMEOUT(workers_idle(dispatch), 10000);
         QCOMPARE(runner.runs(), runs);
+    }
+
+    void script_end_is_reported_with_its_mapping_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("text");
+        const QByteArray note = R"([{"type": "NOTE ON", "trigger": 1, "script": "n"}])";
+        const QByteArray value = R"([{"type": "CC", "trigger": 1, "script": "v", "pass_value": true}])";
+        QTest::newRow("a note's run fails") << note << 0x90 << false << "line one\nline two";
+        QTest::newRow("a note's run ends well") << note << 0x90 << true << "";
+        QTest::newRow("a value run fails") << value << 0xB0 << false << "Error: Script timed out (10s limit)";
+    }
+
+    // Each run tells how it ended, on the thread that ran it, naming its mapping.
+    void script_end_is_reported_with_its_mapping()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(int, status);
+        QFETCH(bool, success);
+        QFETCH(QString, text);
+        TriggerDispatch dispatch;
+        RecordingRunner runner(dispatch);
+        runner.answer(ScriptResult{success, text});
+        set_mappings(dispatch, records);
+        const quint64 identity = dispatch.mappings.at(0).identity;
+        // Queued, as the window receives it: the value run reports from its worker thread.
+        QObject receiver;
+        QList<std::tuple<quint64, bool, QString>> finished;
+        connect(&dispatch, &TriggerDispatch::script_finished, &receiver,
+                [&finished](quint64 mapping, bool ok, const QString &error) { finished.append({mapping, ok, error}); },
+                Qt::QueuedConnection);
+
+        dispatch.handle_midi_input(status, 1, 100, QStringLiteral("14:03:27"), QStringLiteral("Pads"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished.at(0), std::make_tuple(identity, success, text));
+    }
+
+    // Script threads are never joined: one that ends after the dispatch is gone drops its result.
+    void script_ending_after_the_dispatch_is_dropped()
+    {
+        ScriptResultHandler late;
+        {
+            TriggerDispatch dispatch;
+            dispatch.run_script_async = [&late](const QString &, std::uint64_t, const ScriptResultHandler &on_result) {
+                late = on_result;
+            };
+            set_mappings(dispatch, R"([{"type": "NOTE ON", "trigger": 1, "script": "n"}])");
+            dispatch.handle_midi_input(0x90, 1, 100, QStringLiteral("14:03:27"), QStringLiteral("Pads"));
+        }
+        QVERIFY(late);
+        std::thread([late] { late(ScriptResult{false, QStringLiteral("gone")}); }).join();
     }
 
     void every_message_is_shown()

@@ -167,6 +167,7 @@ private slots:
     void ownFeedbackPortsAreNoSources_data();
     void ownFeedbackPortsAreNoSources();
     void serverVanishingDropsDevices();
+    void serverGoneIsToldApartAndTakenBack();
     void cleanupTestCase();
 
 private:
@@ -396,6 +397,7 @@ void TestEngineJack::platformServiceFallsBackToJack()
     MIDIEngine engine(options);
     QVERIFY(engine.midi_ready());
     QCOMPARE(platform_midi_service()->library_api(), RtMidi::UNIX_JACK);
+    QCOMPARE(engine.service_name(), QStringLiteral("JACK"));
     _attach(engine);
     engine.start();
     QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({keys.port_name()})), 1, GENEROUS_MS);
@@ -568,6 +570,35 @@ void TestEngineJack::serverVanishingDropsDevices()
     QVERIFY(engine.midi_ready());
     // The virtual device's own client died with the server; RtMidi cannot close it.
     static_cast<void>(pads.release());
+    engine.shutdown();
+    _log.clear();
+}
+
+// After the server vanished: a server that stops is "gone", not a service with no device,
+// and once it runs again the engine takes it back by itself and finds new devices.
+void TestEngineJack::serverGoneIsToldApartAndTakenBack()
+{
+    const JackServer::Outcome outcome = _server->start();
+    if (outcome == JackServer::CannotRun)
+        SERVICE_UNAVAILABLE("JACK cannot run on this machine: " + _server->error());
+    QVERIFY2(outcome == JackServer::Started, qPrintable(_server->error()));
+    MIDIEngine engine(_options(std::make_shared<JackMidiService>()));
+    QVERIFY(engine.midi_ready());
+    QCOMPARE(engine.service_name(), QStringLiteral("JACK"));
+    _attach(engine);
+    engine.start();
+    engine._notify_status();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({})), 1, GENEROUS_MS);
+
+    _server->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count("status gone "), 1, GENEROUS_MS);
+    QCOMPARE(_log.count("[MIDI] The MIDI service (JACK) went away; waiting for it to come back."), 1);
+
+    QCOMPARE(_server->start(), JackServer::Started);
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({})), 2, GENEROUS_MS);
+    QCOMPARE(_log.count("[MIDI] The MIDI service (JACK) is back."), 1);
+    VirtualMidiDevice pads(QStringLiteral("Korvane Returning Pads"));
+    QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({pads.port_name()})), 1, GENEROUS_MS);
     engine.shutdown();
     _log.clear();
 }

@@ -36,6 +36,8 @@ private slots:
     void switch_tab_highlights_button();
     void status_rows_data();
     void status_rows();
+    void status_names_the_service_data();
+    void status_names_the_service();
     void retry_button_comes_and_goes();
     void retry_and_add_emit();
     void log_keeps_newest_hundred_data();
@@ -221,6 +223,45 @@ void TestMainWindow::status_rows()
     QCOMPARE(window.status_dot->styleSheet().simplified(), QStringLiteral(".QLabel { color: %1; font-size: 16px; }").arg(readable));
     QCOMPARE(window.status_label->styleSheet().simplified(), QStringLiteral(".QLabel { color: %1; font-weight: 500; }").arg(readable));
     QCOMPARE(!window.retry_btn->isHidden(), retry_shown);
+}
+
+void TestMainWindow::status_names_the_service_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("JACK gone") << "JACK" << "gone" << QStringList() << "MIDI service gone (JACK)"
+                               << "JACK went away. Korvane connects again as soon as it is back.";
+    QTest::newRow("JACK searching") << "JACK" << "ready" << QStringList() << "Searching for devices..."
+                                    << "MIDI is ready. Plug in a device to get started.";
+    QTest::newRow("ALSA with a device") << "ALSA sequencer" << "ready" << QStringList{"Pad A"} << "1 device connected"
+                                        << "Pad A";
+    QTest::newRow("JACK failed") << "JACK" << "failed" << QStringList() << "MIDI unavailable"
+                                 << "JACK failed to initialize. Click Retry to try again.";
+}
+
+// The status names the service in use, and a service that went away is no search for devices.
+void TestMainWindow::status_names_the_service()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, status);
+    QFETCH(QStringList, names);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    MainWindow window;
+    window.set_midi_service(service);
+    window.update_midi_status(status, names);
+    QCOMPARE(window.status_label->text(), text);
+    QCOMPARE(window.status_label->toolTip(), tip);
+    QCOMPARE(window.status_label->accessibleDescription(), tip);
+    QCOMPARE(window.status_dot->toolTip(), QStringLiteral("MIDI service: ") + service);
+    if (status == QStringLiteral("gone")) {
+        QVERIFY(window.status_label->styleSheet().contains(readable_on(active_theme.CLR_DANGER, active_theme.CLR_BG)));
+        // The engine takes the service back by itself.
+        QVERIFY(window.retry_btn->isHidden());
+    }
 }
 
 void TestMainWindow::retry_button_comes_and_goes()

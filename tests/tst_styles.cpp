@@ -161,7 +161,9 @@ void TestStyles::sheet_has_every_rule_in_order()
                                    "#SidebarButton[active=\"true\"]:focus", "#HelpCopyBtn:focus",
                                    "QLineEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus",
                                    "QCheckBox::indicator:focus", "#MappingCard[current=\"true\"]",
-                                   "QListWidget#MonitorList:focus"};
+                                   "QListWidget#MonitorList:focus",
+                                   // A script's failure in the Live Monitor.
+                                   "#MonitorBadge[badgeType=\"Danger\"]", "#MonitorErrorText"};
 
     const QRegularExpression rule_re(QStringLiteral("([^{}]+)\\{[^}]*\\}"));
     QStringList found;
@@ -292,7 +294,7 @@ void TestStyles::contrast_table_data()
         }
         add("QPushButton#PrimaryButton:hover", "white",
             property_value(rule(sheet, "QPushButton#PrimaryButton:hover"), "background-color"), READABLE_CONTRAST);
-        for (const char *badge : {"Success", "Muted", "Accent"}) {
+        for (const char *badge : {"Success", "Muted", "Accent", "Danger"}) {
             const QString selector = QStringLiteral("#MonitorBadge[badgeType=\"%1\"]").arg(badge);
             add(selector, property_value(rule(sheet, "#MonitorBadge"), "color"),
                 property_value(rule(sheet, selector), "background-color"), READABLE_CONTRAST);
@@ -304,7 +306,7 @@ void TestStyles::contrast_table_data()
             {"#MutedNote", &theme.CLR_BG},          {"#HelpCategory", &theme.CLR_BG},
             {"#HelpDesc", &theme.CLR_BG},           {"#HelpCodeLabel", &theme.CLR_BG},
             {"#HelpCmdCode", &theme.CLR_BG},        {"#HelpTip", &theme.CLR_BG},
-            {"#HelpCopyBtn", &theme.CLR_SURFACE}};
+            {"#HelpCopyBtn", &theme.CLR_SURFACE},   {"#MonitorErrorText", &theme.CLR_SURFACE}};
         for (const auto &[selector, background] : texts_on)
             add(selector, property_value(rule(sheet, selector), "color"), *background, READABLE_CONTRAST);
         // The focus ring: 2px, clear of the window, the cards and the accent fill.
@@ -318,9 +320,18 @@ void TestStyles::contrast_table_data()
             property_value(rule(sheet, "QPushButton:focus, DropdownButton:focus"), "border").section(' ', 2),
             theme.CLR_BG, OUTLINE_CONTRAST);
 
-        const MappingCard device_card(Json{{"device", "Pad"}});
+        const MappingCard device_card(Json{{"device", "Pad"}, {"channel", 3}});
         add("card device line", property_value(device_card.device_label->styleSheet(), "color"), theme.CLR_SURFACE,
             READABLE_CONTRAST);
+        add("card channel", property_value(device_card.channel_label->styleSheet(), "color"), theme.CLR_SURFACE,
+            READABLE_CONTRAST);
+
+        for (const bool ok : {true, false}) {
+            MappingCard ran(Json{{"name", "Play"}});
+            ran.set_last_run(LastRun{ok, QStringLiteral("error")});
+            add(ok ? QStringLiteral("card last run OK") : QStringLiteral("card last run failed"),
+                property_value(ran.last_run_label->styleSheet(), "color"), theme.CLR_SURFACE, OUTLINE_CONTRAST);
+        }
 
         add("unchecked check box edge", property_value(rule(sheet, "QCheckBox::indicator"), "border").section(' ', 2),
             theme.CLR_BG, OUTLINE_CONTRAST);

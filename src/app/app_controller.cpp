@@ -84,7 +84,10 @@ AppController::AppController(QApplication *application, const EngineFactory &mak
     connect(this, &AppController::midi_received, window, &MainWindow::add_log_entry);
     connect(this, &AppController::midi_learn_captured, this, &AppController::_apply_midi_learn);
     connect(this, &AppController::ports_updated, this, &AppController::_update_tray_devices);
+    connect(this, &AppController::midi_service_named, window, &MainWindow::set_midi_service);
     connect(this, &AppController::midi_status_changed, window, &MainWindow::update_midi_status);
+    // Script results arrive on the threads that ran them.
+    connect(this, &AppController::script_finished, window, &MainWindow::show_script_result, Qt::QueuedConnection);
 
     // An engine that initialises on start publishes its first status when that ends; until
     // then the header keeps its "Initializing..." state.
@@ -132,6 +135,7 @@ void AppController::_on_engine_ports_changed(const QStringList &ports)
 
 void AppController::_on_engine_status_changed(const QString &status, const QStringList &connected_devices)
 {
+    emit midi_service_named(midi->service_name());
     emit midi_status_changed(status, connected_devices);
 }
 
@@ -159,7 +163,8 @@ void AppController::test_mapping(int index)
     if (!_in_range(index))
         return;
     const Mapping &mapping = mappings[static_cast<std::size_t>(index)];
-    run_script_async(record_text(mapping.record, "script"), mapping.identity, manual_reply(mapping));
+    run_script_async(record_text(mapping.record, "script"), mapping.identity,
+                     reporting(mapping.identity, manual_reply(mapping)));
 }
 
 void AppController::delete_mapping(int index)

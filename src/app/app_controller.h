@@ -112,6 +112,8 @@ public:
 signals:
     void ports_updated(QStringList ports);
     void midi_status_changed(QString status, QStringList connected_devices);
+    // The MIDI service in use by its name ("JACK"), sent just before each status.
+    void midi_service_named(QString name);
 
 private:
     bool _in_range(int index) const;

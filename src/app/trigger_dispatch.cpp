@@ -21,6 +21,7 @@ TriggerDispatch::TriggerDispatch(QObject *parent)
 
 TriggerDispatch::~TriggerDispatch()
 {
+    _outcomes->release();
     _value_workers->wait_for_none();
 }
 
@@ -73,7 +74,7 @@ void TriggerDispatch::_dispatch(int status, int note, int velocity, const QStrin
         const FeedbackTarget target =
             entry.feedback ? FeedbackReply::target_for(device_name, status, note) : FeedbackTarget{};
         if (!entry.passes_value(kind)) {
-            run_script_async(entry.script, entry.identity, _reply(entry, target));
+            run_script_async(entry.script, entry.identity, reporting(entry.identity, _reply(entry, target)));
         } else if (entry.relative != RelativeMode::Absolute && kind == TriggerKind::ControlChange) {
             if (const int step = relative_step(entry.relative, velocity))
                 _pass_value(entry, note, step, true, target);
@@ -96,6 +97,15 @@ ScriptResultHandler TriggerDispatch::manual_reply(const Mapping &mapping) const
         return {};
     const int channel_bits = entry.channel > 0 ? entry.channel - 1 : 0;
     return _reply(entry, FeedbackReply::target_for(device, status | channel_bits, entry.trigger));
+}
+
+ScriptResultHandler TriggerDispatch::reporting(std::uint64_t mapping, ScriptResultHandler then) const
+{
+    return [outcomes = _outcomes, mapping, then = std::move(then)](const ScriptResult &result) {
+        outcomes->report(mapping, result);
+        if (then)
+            then(result);
+    };
 }
 
 ScriptResultHandler TriggerDispatch::_reply(const DispatchEntry &entry, FeedbackTarget target) const
@@ -153,13 +163,13 @@ void TriggerDispatch::_value_worker(ValueKey key, QString script, bool feedback)
             }
             value = *pending;
             pending.reset();
+            ScriptResultHandler light;
             if (feedback && send_feedback)
-                reply = FeedbackReply(send_feedback, _feedback_notes, _feedback_targets[key], key.second);
+                light = FeedbackReply(send_feedback, _feedback_notes, _feedback_targets[key], key.second);
+            reply = reporting(key.second, std::move(light));
         }
         try {
-            const ScriptResult result = run_script_with_value(script, value);
-            if (reply)
-                reply(result);
+            reply(run_script_with_value(script, value));
         } catch (const std::exception &error) {
             print_line(QStringLiteral("[AppleScript] FAILED: %1").arg(QString::fromLocal8Bit(error.what())));
         }

@@ -2,6 +2,7 @@
 
 #include "app/dispatch_table.h"
 #include "app/feedback_reply.h"
+#include "app/script_outcome_relay.h"
 #include "utils/applescript.h"
 #include "utils/config.h"
 #include "utils/thread_count.h"
@@ -60,6 +61,9 @@ public:
     // device, note or controller and channel (channel 1 when it listens to all); none
     // when the mapping names no device.
     ScriptResultHandler manual_reply(const Mapping &mapping) const;
+    // A handler that reports the run's end as script_finished, then hands the result to
+    // `then` (a pad's light, say).
+    ScriptResultHandler reporting(std::uint64_t mapping, ScriptResultHandler then = {}) const;
 
     // Where scripts go; tests replace these to count and hold runs. `mapping` is the
     // identity of the record whose script runs, which bounds its runs in flight;
@@ -80,6 +84,9 @@ public:
 signals:
     void midi_received(int status, int note, int velocity, QString timestamp, QString device_name);
     void midi_learn_captured(QString trigger_type, int note, int channel, QString device_name);
+    // A script of the mapping with this identity ended; `text` is its error when it failed.
+    // Emitted on the thread that ran the script: receivers connect with a queued connection.
+    void script_finished(quint64 mapping, bool success, QString text);
 
 private:
     void _dispatch(int status, int note, int velocity, const QString &device_name);
@@ -88,6 +95,7 @@ private:
     void _value_worker(ValueKey key, QString script, bool feedback);
     ScriptResultHandler _reply(const DispatchEntry &entry, FeedbackTarget target) const;
 
+    std::shared_ptr<ScriptOutcomeRelay> _outcomes = std::make_shared<ScriptOutcomeRelay>(this);
     std::atomic<bool> _stopped{false};
     std::shared_ptr<PrintedOnce> _feedback_notes = std::make_shared<PrintedOnce>();
     DispatchTable _table;

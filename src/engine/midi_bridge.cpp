@@ -27,6 +27,24 @@ bool MidiBridge::_probe_coremidi_health()
     return false;
 }
 
+QString MidiBridge::service_name() const
+{
+    try {
+        return _service->service_name();
+    } catch (...) {
+        return {};
+    }
+}
+
+bool MidiBridge::can_go_away() const
+{
+    try {
+        return _service->can_go_away();
+    } catch (...) {
+        return false;
+    }
+}
+
 QStringList MidiBridge::_filter_online_ports(const QStringList &ports)
 {
     if (!_service->present())

@@ -18,6 +18,10 @@ public:
     QStringList _filter_online_ports(const QStringList &ports);
 
     RtMidi::Api library_api() const { return _service->library_api(); }
+    // The service in use, by the name users know; empty until one has answered.
+    QString service_name() const;
+    // The service in use may stop while the program runs.
+    bool can_go_away() const;
 
 private:
     std::shared_ptr<MidiService> _service;

@@ -171,7 +171,9 @@ void MIDIEngine::_notify_status()
 {
     if (!on_midi_status_changed)
         return;
-    if (_midi_ready) {
+    if (_midi_ready && _service_lost) {
+        on_midi_status_changed(MIDI_STATUS_GONE, QStringList());
+    } else if (_midi_ready) {
         const QStringList devices = get_connected_devices();
         on_midi_status_changed(MIDI_STATUS_READY, devices);
     } else {
@@ -397,7 +399,20 @@ void MIDIEngine::_watch_loop()
 
 void MIDIEngine::_poll_ports()
 {
+    bool service_changed = false;
+    if (_service_lost) {
+        if (!_regain_service())
+            return;
+        service_changed = true;
+    }
     const QStringList current = get_ports();
+    // A service that went away lists nothing. Whether it is there is asked of it at once
+    // when the last device goes, otherwise now and then: the question costs a client.
+    const bool ask = !_last_ports.isEmpty() || ++_idle_passes % GONE_CHECK_PASSES == 0;
+    if (current.isEmpty() && ask && _bridge.can_go_away() && !_bridge._probe_coremidi_health()) {
+        _lose_service();
+        service_changed = true;
+    }
     const bool changed = current != _last_ports;
     if (changed)
         _last_ports = current;
@@ -421,11 +436,46 @@ void MIDIEngine::_poll_ports()
         disconnect_device(name);
     }
 
-    if (!added.isEmpty() || !lost.isEmpty() || changed) {
+    if (!added.isEmpty() || !lost.isEmpty() || changed || service_changed) {
         if (on_ports_changed)
             on_ports_changed(current);
         _notify_status();
     }
+}
+
+void MIDIEngine::_lose_service()
+{
+    {
+        std::lock_guard<std::mutex> hold(_lock);
+        static_cast<void>(_scanner.release());
+        _service_lost = true;
+    }
+    _print(QStringLiteral("[MIDI] The MIDI service (%1) went away; waiting for it to come back.").arg(service_name()));
+}
+
+bool MIDIEngine::_regain_service()
+{
+    if (!_bridge._probe_coremidi_health())
+        return false;
+    std::unique_ptr<MidiInput> scanner;
+    try {
+        scanner = _make_input();
+    } catch (const std::exception &e) {
+        _print(QStringLiteral("[MIDI] RtMidiIn() failed despite probe passing: %1").arg(describe(e)));
+        return false;
+    } catch (...) {
+        _print(QStringLiteral("[MIDI] RtMidiIn() failed despite probe passing: unknown error"));
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> hold(_lock);
+        if (!_running)
+            return false;
+        _scanner = std::move(scanner);
+        _service_lost = false;
+    }
+    _print(QStringLiteral("[MIDI] The MIDI service (%1) is back.").arg(service_name()));
+    return true;
 }
 
 void MIDIEngine::shutdown()

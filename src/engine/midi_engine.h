@@ -26,6 +26,9 @@
 inline const QString MIDI_STATUS_READY = QStringLiteral("ready");
 inline const QString MIDI_STATUS_RETRYING = QStringLiteral("retrying");
 inline const QString MIDI_STATUS_FAILED = QStringLiteral("failed");
+// The service was up and went away (a JACK server that stopped); the engine takes it
+// back by itself once it answers again.
+inline const QString MIDI_STATUS_GONE = QStringLiteral("gone");
 
 inline constexpr int _COREMIDI_MAX_RETRIES = 5;
 inline constexpr double _COREMIDI_RETRY_DELAY = 2.0;
@@ -80,6 +83,8 @@ public:
     QStringList get_connected_devices() const;
 
     bool midi_ready() const { return _midi_ready; }
+    // The MIDI service in use, by the name users know ("JACK"); empty until one answered.
+    QString service_name() const { return _bridge.service_name(); }
     // Where the lights of pads go, from any thread; closed by shutdown.
     std::shared_ptr<MidiFeedback> feedback() const { return _feedback; }
     // The first initialisation has not run yet: it ends by publishing the first status.
@@ -94,6 +99,10 @@ private:
     void _guarded_init(const QString &failure_tag);
     void _watch_loop();
     void _poll_ports();
+    // The service in use went away: its scanner is let go without a call into it.
+    void _lose_service();
+    // True once the service answers again and has a new scanner.
+    bool _regain_service();
     void _rtmidi_callback(const std::vector<unsigned char> &message, const QString *device_name);
     void _delivery_loop();
     void _deliver(const QueuedMidiEvent &event);
@@ -117,6 +126,10 @@ private:
     QStringList _last_ports;
     std::atomic<bool> _running{true};
     std::atomic<bool> _midi_ready{false};
+    std::atomic<bool> _service_lost{false};
+    // Watcher passes without a device since the service was last asked whether it is there.
+    int _idle_passes = 0;
+    static constexpr int GONE_CHECK_PASSES = 4;
     std::size_t _backoff_index = 0;
     std::mutex _init_lock;
     std::atomic<bool> _started{false};

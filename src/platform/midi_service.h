@@ -33,6 +33,12 @@ public:
 
     // The MIDI library interface to make inputs with: the one whose client last answered.
     virtual RtMidi::Api library_api() const = 0;
+
+    // The name users know the service by ("JACK"), once one has answered; empty before.
+    virtual QString service_name() const { return {}; }
+    // The service in use may stop while the program runs (a JACK server); the kernel's
+    // sequencer cannot.
+    virtual bool can_go_away() const { return false; }
 };
 
 // The platform's service, set up on the first call and shared for the rest of the run.

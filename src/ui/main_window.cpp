@@ -7,8 +7,10 @@
 #include "ui/mapping_filter.h"
 #include "ui/mapping_list_builder.h"
 #include "ui/midi_led.h"
+#include "ui/last_run.h"
 #include "ui/monitor_event_card.h"
 #include "ui/profile_banner.h"
+#include "ui/script_failure_card.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
 #include "utils/midi_message.h"
@@ -27,6 +29,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QSvgWidget>
+#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,6 +39,7 @@ namespace {
 
 const QString STATUS_FAILED = QStringLiteral("failed");
 const QString STATUS_RETRYING = QStringLiteral("retrying");
+const QString STATUS_GONE = QStringLiteral("gone");
 
 const QString TITLE_STYLE = QStringLiteral("font-size: 24px; font-weight: bold;");
 
@@ -352,15 +356,22 @@ void MainWindow::update_midi_status(const QString &status, const QStringList &de
     QString text;
     QString tip;
     bool offer_retry = false;
+    const QString service = midi_service_.isEmpty() ? MIDI_SERVICE : midi_service_;
     if (status == STATUS_FAILED) {
         status_role_ = &Theme::CLR_DANGER;
         text = QStringLiteral("MIDI unavailable");
-        tip = QStringLiteral("%1 failed to initialize. Click Retry to try again.").arg(MIDI_SERVICE);
+        tip = QStringLiteral("%1 failed to initialize. Click Retry to try again.").arg(service);
         offer_retry = true;
     } else if (status == STATUS_RETRYING) {
         status_role_ = &Theme::CLR_WARNING;
         text = QStringLiteral("Retrying MIDI...");
-        tip = QStringLiteral("%1 is being re-initialized...").arg(MIDI_SERVICE);
+        tip = QStringLiteral("%1 is being re-initialized...").arg(service);
+    } else if (status == STATUS_GONE) {
+        // Not "searching": no device can come until the service itself is back.
+        status_role_ = &Theme::CLR_DANGER;
+        text = midi_service_.isEmpty() ? QStringLiteral("MIDI service gone")
+                                       : QStringLiteral("MIDI service gone (%1)").arg(midi_service_);
+        tip = QStringLiteral("%1 went away. Korvane connects again as soon as it is back.").arg(service);
     } else if (count > 0) {
         status_role_ = &Theme::CLR_SUCCESS;
         text = count == 1 ? QStringLiteral("1 device connected")
@@ -376,7 +387,14 @@ void MainWindow::update_midi_status(const QString &status, const QStringList &de
     status_label->setToolTip(tip);
     status_label->setAccessibleDescription(tip);
     status_dot->setAccessibleDescription(text);
+    // The light names the service MIDI runs on; the label's tooltips keep to the devices.
+    status_dot->setToolTip(midi_service_.isEmpty() ? QString() : QStringLiteral("MIDI service: %1").arg(midi_service_));
     retry_btn->setVisible(offer_retry);
+}
+
+void MainWindow::set_midi_service(const QString &name)
+{
+    midi_service_ = name;
 }
 
 void MainWindow::_apply_status_colour()
@@ -406,8 +424,11 @@ void MainWindow::render_mappings(const MappingList &mappings, const QMap<int, bo
     _show_list_extras(mappings);
     fired_table_.compile(mappings);
     mapping_names_.clear();
-    for (const Mapping &mapping : mappings)
+    names_by_identity_.clear();
+    for (const Mapping &mapping : mappings) {
         mapping_names_.append(mapping_display_name(mapping.record));
+        names_by_identity_.insert(mapping.identity, mapping_names_.last());
+    }
     mapping_builder->build(mappings, validity_map);
     // Judged once the rows are in their new places; rows the filter now shows get their cards.
     mapping_filter->set_mappings(mappings);
@@ -459,6 +480,23 @@ void MainWindow::add_outgoing_entry(int status, int note, int velocity, const QS
     pending_log_.last().outgoing = true;
 }
 
+void MainWindow::show_script_result(quint64 mapping, bool success, const QString &text)
+{
+    const LastRun run = last_run_from(success, text);
+    mapping_builder->set_last_run(mapping, run);
+    if (success)
+        return;
+    LogEvent event{0, 0, 0, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), QString()};
+    event.failed = true;
+    event.mapping_name = names_by_identity_.value(mapping, QStringLiteral("A deleted mapping"));
+    event.error_line = run.error_line;
+    pending_log_.append(event);
+    if (pending_log_.size() > LOG_LIMIT)
+        pending_log_.removeFirst();
+    if (_log_seen())
+        _schedule_log_flush();
+}
+
 bool MainWindow::_log_seen() const
 {
     return isVisible() && !isMinimized();
@@ -476,7 +514,9 @@ void MainWindow::_flush_log_entries()
     const int count = static_cast<int>(pending_log_.size());
     if (count == 0)
         return;
-    if (midi_led)
+    // A script's failure is no MIDI activity.
+    const bool heard = std::any_of(pending_log_.cbegin(), pending_log_.cend(), [](const LogEvent &event) { return !event.failed; });
+    if (midi_led && heard)
         midi_led->flash();
 
     log_list->insertItems(0, QStringList(count, QString()));
@@ -484,11 +524,17 @@ void MainWindow::_flush_log_entries()
         const LogEvent &event = pending_log_.at(count - 1 - row);
         QListWidgetItem *item = log_list->item(row);
         item->setSizeHint(QSize(0, 44));
-        auto *card = new MonitorEventCard(event.status, event.note, event.velocity, event.timestamp,
-                                          event.device_name, event.outgoing);
-        card->set_fired(_fired_by(event));
-        item->setData(Qt::AccessibleTextRole, card->accessibleName());
-        log_list->setItemWidget(item, card);
+        QFrame *row_card = nullptr;
+        if (event.failed) {
+            row_card = new ScriptFailureCard(event.timestamp, event.mapping_name, event.error_line);
+        } else {
+            auto *card = new MonitorEventCard(event.status, event.note, event.velocity, event.timestamp,
+                                              event.device_name, event.outgoing);
+            card->set_fired(_fired_by(event));
+            row_card = card;
+        }
+        item->setData(Qt::AccessibleTextRole, row_card->accessibleName());
+        log_list->setItemWidget(item, row_card);
     }
     pending_log_.clear();
 

@@ -5,6 +5,7 @@
 #include "utils/config.h"
 
 #include <QMainWindow>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -41,6 +42,8 @@ public:
     void switch_tab(int index);
     void set_logo(const QString &path);
     void update_midi_status(const QString &status, const QStringList &device_names);
+    // The MIDI service in use ("JACK"), named in the status's tooltips; empty when none answered.
+    void set_midi_service(const QString &name);
     // The cards follow in slices; `mapping_builder` tells when the last is in place.
     void render_mappings(const MappingList &mappings, const QMap<int, bool> &validity_map = {});
     void set_mapping_validity(int index, bool valid);
@@ -77,6 +80,9 @@ public slots:
     // A message the program sent to a device (a pad's light), shown as its own row.
     void add_outgoing_entry(int status, int note, int velocity, const QString &timestamp,
                             const QString &device_name);
+    // A script of the mapping with this identity ended: its card shows how, and a failure
+    // gets a Live Monitor row with the first line of `text`, its error.
+    void show_script_result(quint64 mapping, bool success, const QString &text);
 
 signals:
     void add_mapping_requested();
@@ -115,6 +121,10 @@ private:
         QString timestamp;
         QString device_name;
         bool outgoing = false;
+        // A script's failure rather than a message: the mapping's name and its error.
+        bool failed = false;
+        QString mapping_name{};
+        QString error_line{};
     };
     QStringList _fired_by(const LogEvent &event) const;
     // Events not yet shown as rows, oldest first.
@@ -123,9 +133,11 @@ private:
     // The drawn list compiled as the dispatch reads it, so a monitor row can name what it ran.
     DispatchTable fired_table_;
     QStringList mapping_names_;
+    QHash<quint64, QString> names_by_identity_;
     QLabel *empty_title_ = nullptr;
     QLabel *empty_text_ = nullptr;
     QPushButton *empty_add_ = nullptr;
     // The colour of the MIDI status, kept as a role so an appearance change can re-apply it.
     QString Theme::*status_role_ = &Theme::CLR_MUTED;
+    QString midi_service_;
 };

@@ -73,7 +73,8 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     setObjectName(QStringLiteral("MappingCard"));
     setMinimumHeight(80);
     name_ = mapping_display_name(mapping_data);
-    setAccessibleName(mapping_spoken_text(mapping_data, is_valid));
+    spoken_ = mapping_spoken_text(mapping_data, is_valid);
+    setAccessibleName(spoken_);
     setAccessibleDescription(QStringLiteral("Enter edits, Space runs, Delete deletes, L locks or unlocks"));
 
     const Chip chip = chip_for(mapping_data);
@@ -110,20 +111,25 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
         device = QStringLiteral("None");
     device_label = new ElidedLabel(this);
     device_label->setTextFormat(Qt::RichText);
-    QString device_text = QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped());
+    device_label->setText(QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped()));
+    const QString line_style = QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
+                                   .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_SURFACE));
+    device_label->setStyleSheet(scoped_style(device_label, line_style));
+    // The channel is a label of its own that never shortens: a long device name gives way first.
     const std::optional<int> channel = record_int(mapping_data, "channel");
-    if (channel && valid_channel(*channel))
-        device_text += QStringLiteral(" · Channel <b>%1</b>").arg(*channel);
-    device_label->setText(device_text);
-    device_label->setStyleSheet(scoped_style(
-        device_label, QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
-                          .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_SURFACE))));
+    if (channel && valid_channel(*channel)) {
+        channel_label = new QLabel(QStringLiteral("· Channel <b>%1</b>").arg(*channel), this);
+        channel_label->setTextFormat(Qt::RichText);
+        channel_label->setStyleSheet(scoped_style(channel_label, line_style));
+    }
 
     auto *device_row = new QHBoxLayout;
     device_row->setContentsMargins(0, 0, 0, 0);
     device_row->setSpacing(5);
     device_row->addWidget(lock_btn);
     device_row->addWidget(device_label);
+    if (channel_label)
+        device_row->addWidget(channel_label);
     const QString badge = controller_badge_text(mapping_data);
     if (!badge.isEmpty()) {
         options_badge = new QLabel(badge, this);
@@ -267,4 +273,25 @@ void MappingCard::set_current(bool current)
     setProperty("current", current);
     style()->unpolish(this);
     style()->polish(this);
+}
+
+void MappingCard::set_last_run(const LastRun &run)
+{
+    if (!last_run_label) {
+        last_run_label = new QLabel(this);
+        last_run_label->setFixedWidth(20);
+        last_run_label->setAlignment(Qt::AlignCenter);
+        auto *row = static_cast<QHBoxLayout *>(layout());
+        row->insertWidget(row->indexOf(test_btn), last_run_label);
+    }
+    const QString text = last_run_text(run);
+    last_run_label->setText(run.ok ? QStringLiteral("✓") : QStringLiteral("✕"));
+    last_run_label->setToolTip(text);
+    last_run_label->setAccessibleName(text);
+    last_run_label->setProperty("lastRun", run.ok ? QStringLiteral("ok") : QStringLiteral("failed"));
+    const QString colour = run.ok ? active_theme.CLR_SUCCESS : active_theme.CLR_DANGER;
+    last_run_label->setStyleSheet(scoped_style(
+        last_run_label, QStringLiteral("color: %1; font-size: 16px; font-weight: 700; border: none; background: transparent;")
+                            .arg(readable_on(colour, active_theme.CLR_SURFACE))));
+    setAccessibleName(spoken_ + QStringLiteral(", ") + text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/last_run.h"
 #include "utils/config.h"
 
 #include <QFrame>
@@ -24,11 +25,17 @@ public:
     // Shows the padlock as the saved record has it: a refused or cancelled toggle must not
     // leave the caption of the click behind.
     void show_saved_lock(bool locked);
+    // Shows how the script last ended, beside the actions.
+    void set_last_run(const LastRun &run);
 
     QLabel *chip_label;
     ElidedLabel *name_label;
     ElidedLabel *device_label;
+    // Only for a mapping that listens to one channel.
+    QLabel *channel_label = nullptr;
     QLabel *warning_label = nullptr;
+    // None until the script has run.
+    QLabel *last_run_label = nullptr;
     // Shown when the mapping lights its pad, reads an encoder or passes velocity.
     QLabel *options_badge = nullptr;
     QPushButton *lock_btn;
@@ -56,6 +63,7 @@ private:
     void _name_lock_button(bool locked);
 
     QString name_;
+    QString spoken_;
 
     int sending_ = 0;
     bool deletion_pending_ = false;

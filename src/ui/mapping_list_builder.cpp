@@ -88,6 +88,12 @@ void MappingListBuilder::build(const MappingList &mappings, const QMap<int, bool
     // go in together, before any card.
     list_->insertItems(kept_front, QStringList(inserted, QString()));
     mappings_ = mappings;
+    QHash<std::uint64_t, LastRun> runs;
+    for (const Mapping &mapping : mappings_) {
+        if (const auto found = last_runs_.constFind(mapping.identity); found != last_runs_.constEnd())
+            runs.insert(mapping.identity, *found);
+    }
+    last_runs_ = std::move(runs);
     validity_ = validity_map;
     // A kept card shows the same record, but its padlock may still show a click that the
     // record never took (no device to lock to, or the choice cancelled).
@@ -122,6 +128,18 @@ void MappingListBuilder::set_validity(int index, bool valid)
     _name_row(index);
     if (cards_[static_cast<std::size_t>(index)])
         _build_card(index);
+}
+
+void MappingListBuilder::set_last_run(std::uint64_t identity, const LastRun &run)
+{
+    for (std::size_t row = 0; row < mappings_.size(); ++row) {
+        if (mappings_[row].identity != identity)
+            continue;
+        last_runs_.insert(identity, run);
+        _name_row(static_cast<int>(row));
+        if (MappingCard *card = cards_[row])
+            card->set_last_run(run);
+    }
 }
 
 namespace {
@@ -200,15 +218,21 @@ void MappingListBuilder::_build_card(int row)
 {
     auto *card = new MappingCard(mappings_[static_cast<std::size_t>(row)].record, validity_.value(row, true));
     wire_card_(card, row);
+    const auto run = last_runs_.constFind(mappings_[static_cast<std::size_t>(row)].identity);
+    if (run != last_runs_.constEnd())
+        card->set_last_run(*run);
     cards_[static_cast<std::size_t>(row)] = card;
     list_->setItemWidget(list_->item(row), card);
 }
 
 void MappingListBuilder::_name_row(int row)
 {
-    list_->item(row)->setData(Qt::AccessibleTextRole,
-                              mapping_spoken_text(mappings_[static_cast<std::size_t>(row)].record,
-                                                  validity_.value(row, true)));
+    const Mapping &mapping = mappings_[static_cast<std::size_t>(row)];
+    QString text = mapping_spoken_text(mapping.record, validity_.value(row, true));
+    const auto run = last_runs_.constFind(mapping.identity);
+    if (run != last_runs_.constEnd())
+        text += QStringLiteral(", ") + last_run_text(*run);
+    list_->item(row)->setData(Qt::AccessibleTextRole, text);
 }
 
 void MappingListBuilder::_release_card(int row)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ui/last_run.h"
 #include "utils/config.h"
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,6 +33,8 @@ public:
     void build(const MappingList &mappings, const QMap<int, bool> &validity_map);
     // A check that ended after the build began; an unbuilt card shows it once built.
     void set_validity(int index, bool valid);
+    // How the mapping with this identity last ran; kept for the cards built later.
+    void set_last_run(std::uint64_t identity, const LastRun &run);
     // Every row near the view has its card.
     bool finished() const { return !slice_timer_.isActive(); }
     // Deletes the cards now, ahead of a restyling of the whole program that would otherwise
@@ -69,6 +74,7 @@ private:
     WireCard wire_card_;
     MappingList mappings_;
     QMap<int, bool> validity_;
+    QHash<std::uint64_t, LastRun> last_runs_;
     std::vector<MappingCard *> cards_;
     bool first_slice_ = false;
     bool built_sent_ = false;

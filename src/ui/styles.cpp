@@ -12,7 +12,7 @@ namespace {
 // {ROLE} marks where a theme colour goes; everything else is fixed in both appearances.
 // {FILL_ROLE} is that role darkened just enough for white text on it to stay readable, and
 // {OUTLINE_MUTED} the muted colour made visible enough against the background for a box edge.
-// {MUTED_ON_BG}, {MUTED_ON_SURFACE} and {ACCENT_ON_BG} are those text colours moved just far
+// {MUTED_ON_BG}, {MUTED_ON_SURFACE}, {ACCENT_ON_BG} and {DANGER_ON_SURFACE} are those text colours moved just far
 // enough from what they are drawn on to read. No text is smaller than 11px.
 // {FOCUS_RING} marks the control that has the keyboard, 2px wide and clear of both the window
 // and the card colour; {FOCUS_ON_FILL} does the same on controls filled with the accent.
@@ -88,6 +88,8 @@ QLineEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus { border: 2px solid {FO
 QCheckBox::indicator:focus { border: 2px solid {FOCUS_RING}; width: 12px; height: 12px; }
 #MappingCard[current="true"] { border: 2px solid {FOCUS_RING}; }
 QListWidget#MonitorList:focus { border: 2px solid {FOCUS_RING}; border-radius: 8px; }
+#MonitorBadge[badgeType="Danger"] { background-color: {FILL_DANGER}; }
+#MonitorErrorText { color: {DANGER_ON_SURFACE}; font-size: 12px; font-weight: 600; border: none; background: transparent; }
 )QSS";
 
 } // namespace
@@ -122,6 +124,8 @@ QString get_global_style(const Theme &theme)
         {"{FILL_ACCENT}", fill_under_white(theme.CLR_ACCENT)},
         {"{FILL_SUCCESS}", fill_under_white(theme.CLR_SUCCESS)},
         {"{FILL_MUTED}", fill_under_white(theme.CLR_MUTED)},
+        {"{FILL_DANGER}", fill_under_white(theme.CLR_DANGER)},
+        {"{DANGER_ON_SURFACE}", readable_on(theme.CLR_DANGER, theme.CLR_SURFACE)},
         {"{OUTLINE_MUTED}", readable_on(theme.CLR_MUTED, theme.CLR_BG, OUTLINE_CONTRAST)},
         {"{MUTED_ON_BG}", readable_on(theme.CLR_MUTED, theme.CLR_BG)},
         {"{MUTED_ON_SURFACE}", readable_on(theme.CLR_MUTED, theme.CLR_SURFACE)},

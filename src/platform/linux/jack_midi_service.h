@@ -23,6 +23,8 @@ public:
     Source source_at(std::uint64_t index) override;
     std::int32_t offline_property(Source source, std::int32_t *value) override;
     RtMidi::Api library_api() const override { return RtMidi::UNIX_JACK; }
+    QString service_name() const override { return QStringLiteral("JACK"); }
+    bool can_go_away() const override { return true; }
 
 private:
     static void _server_gone(void *self);

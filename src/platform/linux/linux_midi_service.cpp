@@ -18,11 +18,14 @@ std::int32_t LinuxMidiService::create_client(const QString &name, Client *client
     const std::int32_t alsa_status = _alsa.create_client(name, client);
     if (alsa_status == 0) {
         _on_jack = false;
+        _answered = true;
         return 0;
     }
     const std::int32_t jack_status = _jack.create_client(name, client);
-    if (jack_status == 0)
+    if (jack_status == 0) {
         _on_jack = true;
+        _answered = true;
+    }
     return jack_status;
 }
 
@@ -44,6 +47,13 @@ MidiService::Source LinuxMidiService::source_at(std::uint64_t index)
 std::int32_t LinuxMidiService::offline_property(Source source, std::int32_t *value)
 {
     return _active().offline_property(source, value);
+}
+
+QString LinuxMidiService::service_name() const
+{
+    if (!_answered)
+        return {};
+    return _on_jack ? _jack.service_name() : QStringLiteral("ALSA sequencer");
 }
 
 RtMidi::Api LinuxMidiService::library_api() const

@@ -17,6 +17,8 @@ public:
     Source source_at(std::uint64_t index) override;
     std::int32_t offline_property(Source source, std::int32_t *value) override;
     RtMidi::Api library_api() const override;
+    QString service_name() const override;
+    bool can_go_away() const override { return _on_jack; }
 
 private:
     MidiService &_active();
@@ -24,4 +26,5 @@ private:
     AlsaSequencerService _alsa;
     JackMidiService _jack;
     std::atomic<bool> _on_jack{false};
+    std::atomic<bool> _answered{false};
 };
