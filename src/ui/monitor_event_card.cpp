@@ -1,26 +1,12 @@
 #include "ui/monitor_event_card.h"
 
 #include "ui/elided_label.h"
+#include "ui/plain_label.h"
 #include "ui/note_names.h"
 #include "utils/midi_message.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-
-namespace {
-
-// Device names come from outside; never let the label guess they are markup.
-template <typename Label = QLabel>
-Label *plain_label(const QString &text, const char *object_name, QWidget *parent)
-{
-    auto *label = new Label(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setObjectName(QLatin1String(object_name));
-    return label;
-}
-
-} // namespace
 
 MonitorEventCard::MonitorEventCard(int status, int note, int velocity, const QString &timestamp,
                                    const QString &device_name, bool outgoing, QWidget *parent)

@@ -1,24 +1,10 @@
 #include "ui/script_failure_card.h"
 
 #include "ui/elided_label.h"
+#include "ui/plain_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-
-namespace {
-
-// Names and errors come from the user and the script: never read as markup.
-template <typename Label = QLabel>
-Label *plain_label(const QString &text, const char *object_name, QWidget *parent)
-{
-    auto *label = new Label(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setObjectName(QLatin1String(object_name));
-    return label;
-}
-
-} // namespace
 
 ScriptFailureCard::ScriptFailureCard(const QString &timestamp, const QString &mapping_name,
                                      const QString &error_line, QWidget *parent)
