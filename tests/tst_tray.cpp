@@ -7,6 +7,7 @@
 #include "support/fake_script_tools.h"
 #include "support/test_controller.h"
 #include "support/test_support.h"
+#include "ui/contrast.h"
 
 #include <QAction>
 #include <QFile>
@@ -84,6 +85,8 @@ private slots:
     void quit_has_the_platform_key();
     void icon_or_title_data();
     void icon_or_title();
+    void icon_reads_on_any_panel_data();
+    void icon_reads_on_any_panel();
     void left_click_opens_the_menu();
     void controller_menu_follows_port_reports();
 };
@@ -220,6 +223,60 @@ void TestTray::icon_or_title()
     for (const QSize &size : icon.availableSizes())
         QCOMPARE(size.width(), size.height());
     QVERIFY(has_drawn_pixels(icon));
+}
+
+void TestTray::icon_reads_on_any_panel_data()
+{
+    QTest::addColumn<QByteArray>("logo");
+    QTest::addColumn<QColor>("panel");
+    QTest::addColumn<int>("slot");
+    const QByteArray logo(LOGO_SVG);
+    for (const auto &[name, colour] : {std::pair{"light", QColor(0xEF, 0xF0, 0xF1)}, std::pair{"white", QColor(Qt::white)},
+                                       std::pair{"dark", QColor(0x20, 0x20, 0x20)}, std::pair{"black", QColor(Qt::black)}})
+        for (int slot : {22, 44}) {
+            QTest::addRow("logo, %s panel, %d px", name, slot) << logo << colour << slot;
+            QTest::addRow("title, %s panel, %d px", name, slot) << QByteArray() << colour << slot;
+        }
+}
+
+// The icon fills its slot at 1x and 2x, and its drawing (a sixteenth of the slot at least)
+// stands out from the panel by 3:1, whatever the panel's colour.
+void TestTray::icon_reads_on_any_panel()
+{
+    QFETCH(QByteArray, logo);
+    QFETCH(QColor, panel);
+    QFETCH(int, slot);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tray_Logo_Grey.svg");
+    if (!logo.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(logo);
+    }
+    FakeController ctrl;
+    NativeTrayHelper helper(&ctrl);
+    helper.setup_tray(path);
+    const QImage icon = helper.status_item->icon().pixmap(QSize(slot, slot)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(slot, slot));
+
+    QRect drawn;
+    int standing_out = 0;
+    for (int y = 0; y < slot; ++y)
+        for (int x = 0; x < slot; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            drawn |= QRect(x, y, 1, 1);
+            const qreal a = qAlpha(pixel) / 255.0;
+            const QColor seen(qRound(qRed(pixel) * a + panel.red() * (1 - a)),
+                              qRound(qGreen(pixel) * a + panel.green() * (1 - a)),
+                              qRound(qBlue(pixel) * a + panel.blue() * (1 - a)));
+            if (contrast_ratio(seen, panel) >= 3.0)
+                ++standing_out;
+        }
+    QVERIFY2(drawn.width() >= slot * 0.9 && drawn.height() >= slot * 0.9,
+             qPrintable(QStringLiteral("drawn %1x%2").arg(drawn.width()).arg(drawn.height())));
+    QVERIFY2(standing_out >= slot * slot / 16, qPrintable(QStringLiteral("%1 pixels stand out").arg(standing_out)));
 }
 
 void TestTray::left_click_opens_the_menu()

@@ -1,6 +1,7 @@
 #include "app/tray_icon_images.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -10,18 +11,35 @@
 
 namespace {
 
-// Mid grey reads on dark and light panels alike.
-const QColor TEXT_COLOUR(0x80, 0x80, 0x80);
+// Panels are light or dark: a dark badge stands out on a light one, and the light drawing on
+// it stands out on a dark one.
+const QColor BADGE_COLOUR(0x2C, 0x2C, 0x2E);
+const QColor DRAWING_COLOUR(0xF2, 0xF2, 0xF7);
 
+// Every square size filled by the badge, `draw` painting inside its margin in white.
 QIcon square_icon(const std::function<void(QPainter &, const QRectF &)> &draw)
 {
     QIcon icon;
     for (int size : TRAY_ICON_SIZES) {
+        QPixmap drawing(size, size);
+        drawing.fill(Qt::transparent);
+        QPainter on_drawing(&drawing);
+        on_drawing.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        const qreal margin = size * 0.12;
+        draw(on_drawing, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
+        // One colour whatever the file drew with.
+        on_drawing.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        on_drawing.fillRect(drawing.rect(), DRAWING_COLOUR);
+        on_drawing.end();
+
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        draw(painter, QRectF(0, 0, size, size));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(BADGE_COLOUR);
+        painter.drawRoundedRect(QRectF(0, 0, size, size), size * 0.22, size * 0.22);
+        painter.drawPixmap(0, 0, drawing);
         painter.end();
         icon.addPixmap(pixmap);
     }
@@ -52,10 +70,13 @@ QIcon tray_icon_from_text(const QString &text)
     return square_icon([text](QPainter &painter, const QRectF &square) {
         QFont font = painter.font();
         font.setBold(true);
-        // The text's width decides: "K→V" is about twice as wide as it is tall.
-        font.setPixelSize(qMax(6, qRound(square.width() * 0.4)));
+        // As large as fits: "K→V" is about twice as wide as it is tall.
+        int pixels = qMax(6, qRound(square.height() * 0.7));
+        font.setPixelSize(pixels);
+        while (pixels > 6 && QFontMetricsF(font).horizontalAdvance(text) > square.width())
+            font.setPixelSize(--pixels);
         painter.setFont(font);
-        painter.setPen(TEXT_COLOUR);
+        painter.setPen(DRAWING_COLOUR);
         painter.drawText(square, Qt::AlignCenter, text);
     });
 }

@@ -7,8 +7,8 @@
 // its slot.
 inline constexpr int TRAY_ICON_SIZES[] = {16, 22, 24, 32, 48, 64};
 
-// The logo drawn centred into every square size, keeping its shape; a null icon when the
-// file is no readable SVG.
+// The logo in light strokes on a dark badge that fills every square size, so that it reads
+// on light and dark panels alike; a null icon when the file is no readable SVG.
 QIcon tray_icon_from_svg(const QString &icon_path);
-// `text` drawn centred into every square size, in a grey that reads on light and dark panels.
+// `text` on the same badge.
 QIcon tray_icon_from_text(const QString &text);
