@@ -5,7 +5,7 @@ PACKAGES="cmake ninja-build ccache g++ clang pkg-config qt6-base-dev qt6-base-de
 librtmidi-dev libasound2-dev libjack-jackd2-dev jackd2 nlohmann-json3-dev libx11-dev libxtst-dev libdbus-1-dev libpulse-dev
 pulseaudio pulseaudio-utils
 xvfb xauth dbus dbus-x11 fonts-noto-color-emoji util-linux
-at-spi2-core gir1.2-atspi-2.0 python3-gi
+at-spi2-core gir1.2-atspi-2.0 python3-gi python3-rtmidi
 librsvg2-bin desktop-file-utils appstream dpkg-dev trayer x11-utils x11-apps netpbm python3 openbox xdotool
 sway wev libwayland-dev wayland-protocols libxkbcommon-dev
 libglib2.0-bin gsettings-desktop-schemas"

@@ -18,6 +18,8 @@ command -v dbus-daemon >/dev/null || cannot "dbus-daemon is missing"
 PYTHON=/usr/bin/python3
 [ -x "$PYTHON" ] || PYTHON=python3
 "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || cannot "python3-gi with Atspi is missing"
+"$PYTHON" -c 'import rtmidi' 2>/dev/null || cannot "python3-rtmidi is missing"
+command -v jackd >/dev/null || cannot "jackd is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || cannot "at-spi2-core is missing"
 
 work=$(mktemp -d)
@@ -50,13 +52,12 @@ address_and_pid=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) 
 export DBUS_SESSION_BUS_ADDRESS="$(echo "$address_and_pid" | sed -n 1p)"
 pids="$pids $(echo "$address_and_pid" | sed -n 2p)"
 
-# A JACK server of our own answers the MIDI probe at once, so the window opens without delay.
+# A JACK server of our own answers the MIDI probe at once, so the window opens without delay;
+# the walk's pad is a port on it.
 export JACK_DEFAULT_SERVER="korvane-a11y-$$"
-if command -v jackd >/dev/null; then
-    jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 >/dev/null 2>&1 &
-    pids="$pids $!"
-    jack_wait --wait --server "$JACK_DEFAULT_SERVER" --timeout 30 >/dev/null 2>&1
-fi
+jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 >/dev/null 2>&1 &
+pids="$pids $!"
+jack_wait --wait --server "$JACK_DEFAULT_SERVER" --timeout 30 >/dev/null 2>&1 || cannot "jackd did not start"
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$KORVANE" >"$work/korvane.log" 2>&1 &
 korvane=$!

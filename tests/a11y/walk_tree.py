@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Reads Korvane's windows through the accessibility bus, as a screen reader does.
 
-Fails when a control that takes the keyboard has no name, and walks "add a mapping, save it,
-delete it" using only what the bus offers: names, actions, editable text and key presses.
+Fails when a control that takes the keyboard has no name, and walks "add a mapping, learn its
+note, save it, run it, delete it" using only what the bus offers (names, actions, editable text
+and key presses) and a pad on the run's own JACK server.
 Exits 77 when the program never shows up on the bus.
 """
 import sys
 import time
 
 import gi
+import rtmidi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -111,6 +113,10 @@ def focused_in(root):
     return None
 
 
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
 def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.PRESSRELEASE | Atspi.KeySynthType.SYM)
 
@@ -156,15 +162,27 @@ def main():
                        ("push button", "Save Mapping")]:
         check(find(editor, role, name) is not None, f"the editor has a {role} named '{name}'")
 
-    # Screen reader only: fill in the form, save, find the new row, delete it. (A checkable
-    # button such as MIDI Learn is a check box on the bus.)
+    # Screen reader only: fill in the form, learn the note from a pad, save, find the new row,
+    # run it, delete it. (A checkable button such as MIDI Learn is a check box on the bus.)
     type_into(find(editor, "text", "Description"), "Walked")
-    type_into(find(editor, "text", "MIDI Trigger"), "40")
-    type_into(find(editor, "text", "AppleScript"), "beep")
+    press(find(editor, "check box", "MIDI Learn"))
+    trigger = find(editor, "text", "MIDI Trigger")
+    pad = rtmidi.MidiOut(rtmidi.API_UNIX_JACK, name="Walk")
+    pad.open_virtual_port("Walk Pad")
+
+    def learnt():
+        pad.send_message([0x90, 44, 100])
+        pad.send_message([0x80, 44, 0])
+        return text_of(trigger) == "44"
+
+    wait_for("the learnt note in the MIDI Trigger field", learnt, timeout=30)
+    check(True, "MIDI Learn took the pad's note into the trigger field")
+    type_into(find(editor, "text", "AppleScript"), "return 1")
     press(find(editor, "push button", "Save Mapping"))
-    spoken = "Walked, Note On 40, any channel, any device"
-    row = wait_for("the saved row", lambda: find(main_window, "list item", spoken))
-    check(row is not None, "the saved mapping reads as a row")
+    spoken = "Walked, Note On 44,"
+    row = wait_for("the saved row", lambda: next((n for n in walk(main_window) if n.get_role_name() == "list item"
+                                                  and n.get_name().startswith(spoken) and showing(n)), None))
+    check(True, f"the saved mapping reads as a row: {row.get_name()}")
 
     # As a screen reader user would: the list takes the keyboard, End goes to the newest row,
     # Delete deletes it after asking.
@@ -180,11 +198,18 @@ def main():
     key(0xFF57)  # End
     wait_for("the saved row to be chosen", lambda: states(row).contains(Atspi.StateType.SELECTED)
              or states(row).contains(Atspi.StateType.FOCUSED), timeout=10)
+    # Space runs the chosen mapping; its row then tells how the run went.
+    key(0x20)
+    row = wait_for("the row to tell the run went well",
+                   lambda: next((n for n in walk(main_window) if n.get_role_name() == "list item"
+                                 and n.get_name().startswith(spoken) and "Last run OK" in n.get_name()), None))
+    check(True, f"Space on the row ran it: {row.get_name()}")
     key(0xFFFF)  # Delete
     question = wait_for("the delete question", lambda: window(app, "dialog", "Delete Mapping")
                         or window(app, "alert", "Delete Mapping"))
     press(wait_for("Yes", lambda: find(question, "push button", "&Yes") or find(question, "push button", "Yes")))
-    wait_for("the row to go", lambda: find(main_window, "list item", spoken) is None)
+    wait_for("the row to go", lambda: not any(n.get_role_name() == "list item" and n.get_name().startswith(spoken)
+                                              and showing(n) for n in walk(main_window)))
     check(True, "Delete on the focused row deleted it")
 
     return 1 if failures else 0
