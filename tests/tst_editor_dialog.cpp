@@ -131,8 +131,11 @@ private slots:
     void finishing_the_editor_ends_recording();
 
     void guidance_panel_structure();
+#ifndef Q_OS_MACOS
+    // The Mac build names the Mac's own apps and keys.
     void guidance_names_nothing_only_a_mac_has_data();
     void guidance_names_nothing_only_a_mac_has();
+#endif
     void copy_puts_the_snippet_on_the_clipboard();
     void closing_during_a_copy_flash_is_harmless();
 
@@ -1366,6 +1369,7 @@ void TestEditorDialog::guidance_panel_structure()
     QCOMPARE(qobject_cast<QLabel *>(labels.last())->text(), QStringLiteral("Preset Switch → Next Slide"));
 }
 
+#ifndef Q_OS_MACOS
 void TestEditorDialog::guidance_names_nothing_only_a_mac_has_data()
 {
     QTest::addColumn<QString>("mac_only");
@@ -1376,9 +1380,6 @@ void TestEditorDialog::guidance_names_nothing_only_a_mac_has_data()
 
 void TestEditorDialog::guidance_names_nothing_only_a_mac_has()
 {
-#ifdef Q_OS_MACOS
-    QSKIP("The Mac build names the Mac's own apps and keys");
-#endif
     QFETCH(QString, mac_only);
     MappingEditorDialog dialog(nullptr, std::nullopt, {});
     for (QLabel *label : dialog.findChildren<QLabel *>()) {
@@ -1387,6 +1388,7 @@ void TestEditorDialog::guidance_names_nothing_only_a_mac_has()
             QVERIFY2(!label->text().contains(mac_only), qPrintable(label->text()));
     }
 }
+#endif
 
 void TestEditorDialog::copy_puts_the_snippet_on_the_clipboard()
 {
