@@ -2,7 +2,6 @@
 #include "desktop_actions.h"
 #include "desktop_entry.h"
 #include "dry_run_actions.h"
-#include "wayland/json_tree.h"
 #include "osa_commands.h"
 #include "support/fake_file_manager.h"
 #include "support/fake_media_player.h"
@@ -16,6 +15,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <iostream>
@@ -316,13 +317,13 @@ private slots:
     {
         QFETCH(QString, json);
         QFETCH(bool, valid);
-        const std::optional<JsonTree> tree = JsonTree::parse(json.toStdString());
-        QCOMPARE(tree.has_value(), valid);
-        if (!tree)
+        // Read as the sway client reads a reply: whole, or not at all.
+        const nlohmann::json tree = nlohmann::json::parse(json.toStdString(), nullptr, false);
+        QCOMPARE(!tree.is_discarded(), valid);
+        if (tree.is_discarded())
             return;
-        QTEST(QString::fromStdString(tree->text_of("name")), "name");
-        const JsonTree *rect = tree->member("rect");
-        QTEST(rect ? rect->number_of("width") : 0.0, "width");
+        QTEST(QString::fromStdString(tree.value("name", std::string())), "name");
+        QTEST(tree.contains("rect") ? tree["rect"].value("width", 0.0) : 0.0, "width");
     }
 
     void activate_starts_the_desktop_entry()

@@ -1,5 +1,7 @@
 #include "sway_ipc.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -70,7 +72,7 @@ std::unique_ptr<SwayIpc> SwayIpc::connect()
 
 SwayIpc::~SwayIpc() { ::close(socket_); }
 
-std::optional<JsonTree> SwayIpc::ask(Message type, const std::string &payload)
+std::optional<nlohmann::json> SwayIpc::ask(Message type, const std::string &payload)
 {
     char header[kHeader];
     std::memcpy(header, kMagic, sizeof kMagic);
@@ -91,5 +93,8 @@ std::optional<JsonTree> SwayIpc::ask(Message type, const std::string &payload)
     std::string body(size, '\0');
     if (!read_all(socket_, body.data(), size))
         return std::nullopt;
-    return JsonTree::parse(body);
+    nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+    if (answer.is_discarded())
+        return std::nullopt;
+    return answer;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json_tree.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,7 @@ public:
     SwayIpc &operator=(const SwayIpc &) = delete;
 
     // The reply, or none when sway did not answer in time or in its own form.
-    std::optional<JsonTree> ask(Message type, const std::string &payload = std::string());
+    std::optional<nlohmann::json> ask(Message type, const std::string &payload = std::string());
 
 private:
     explicit SwayIpc(int socket) : socket_(socket) {}

@@ -8,7 +8,36 @@
 #include <cctype>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 namespace {
+
+using nlohmann::json;
+
+// A reply's member by its key; nullptr when absent or the node is no object.
+const json *member(const json &node, const char *key)
+{
+    const auto found = node.find(key);
+    return found != node.end() ? &*found : nullptr;
+}
+
+std::string text_of(const json &node, const char *key)
+{
+    const json *found = member(node, key);
+    return found && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+double number_of(const json &node, const char *key)
+{
+    const json *found = member(node, key);
+    return found && found->is_number() ? found->get<double>() : 0;
+}
+
+bool flag_of(const json &node, const char *key)
+{
+    const json *found = member(node, key);
+    return found && found->is_boolean() && found->get<bool>();
+}
 
 // Hidden windows live on this workspace; like minimized ones, they are not counted.
 const char *const kScratchpad = "__i3_scratch";
@@ -44,37 +73,36 @@ std::unique_ptr<SwayWindows> SwayWindows::connect()
 
 std::vector<SwayWindows::Window> SwayWindows::windows(const std::string &construct)
 {
-    const std::optional<JsonTree> tree = ipc_->ask(SwayIpc::GetTree);
+    const std::optional<json> tree = ipc_->ask(SwayIpc::GetTree);
     if (!tree)
         throw no_answer(construct);
     std::vector<Window> found;
-    std::vector<std::pair<const JsonTree *, bool>> pending{{&*tree, false}};
+    std::vector<std::pair<const json *, bool>> pending{{&*tree, false}};
     while (!pending.empty()) {
         const auto [node, hidden] = pending.back();
         pending.pop_back();
-        const bool hides = hidden || (node->text_of("type") == "workspace" && node->text_of("name") == kScratchpad);
-        const int pid = static_cast<int>(node->number_of("pid"));
+        const bool hides = hidden || (text_of(*node, "type") == "workspace" && text_of(*node, "name") == kScratchpad);
+        const int pid = static_cast<int>(number_of(*node, "pid"));
         if (pid > 0 && !hides) {
             Window window;
-            window.id = static_cast<long long>(node->number_of("id"));
+            window.id = static_cast<long long>(number_of(*node, "id"));
             window.pid = pid;
-            const JsonTree *focused = node->member("focused");
-            window.focused = focused && focused->boolean;
-            window.names.push_back(lower(node->text_of("app_id")));
-            if (const JsonTree *x = node->member("window_properties")) {
-                window.names.push_back(lower(x->text_of("class")));
-                window.names.push_back(lower(x->text_of("instance")));
+            window.focused = flag_of(*node, "focused");
+            window.names.push_back(lower(text_of(*node, "app_id")));
+            if (const json *x = member(*node, "window_properties")) {
+                window.names.push_back(lower(text_of(*x, "class")));
+                window.names.push_back(lower(text_of(*x, "instance")));
             }
             window.names.push_back(lower(process_name(pid)));
-            if (const JsonTree *rect = node->member("rect")) {
-                window.x = static_cast<int>(rect->number_of("x"));
-                window.y = static_cast<int>(rect->number_of("y"));
-                window.width = static_cast<int>(rect->number_of("width"));
-                window.height = static_cast<int>(rect->number_of("height"));
+            if (const json *rect = member(*node, "rect")) {
+                window.x = static_cast<int>(number_of(*rect, "x"));
+                window.y = static_cast<int>(number_of(*rect, "y"));
+                window.width = static_cast<int>(number_of(*rect, "width"));
+                window.height = static_cast<int>(number_of(*rect, "height"));
             }
             // A Mac's bounds hold the title bar; sway's rect leaves it out.
-            if (const JsonTree *title = node->member("deco_rect")) {
-                const int above = static_cast<int>(title->number_of("height"));
+            if (const json *title = member(*node, "deco_rect")) {
+                const int above = static_cast<int>(number_of(*title, "height"));
                 window.y -= above;
                 window.height += above;
             }
@@ -82,8 +110,8 @@ std::vector<SwayWindows::Window> SwayWindows::windows(const std::string &constru
         }
         // Children go on the stack last first, so that windows come out in the tree's order.
         for (const char *key : {"floating_nodes", "nodes"})
-            if (const JsonTree *children = node->member(key))
-                for (auto child = children->items.rbegin(); child != children->items.rend(); ++child)
+            if (const json *children = member(*node, key); children && children->is_array())
+                for (auto child = children->rbegin(); child != children->rend(); ++child)
                     pending.emplace_back(&*child, hides);
     }
     return found;
@@ -114,13 +142,12 @@ SwayWindows::Window SwayWindows::window(const std::string &app, int index, const
 
 void SwayWindows::run(const std::string &command, const std::string &construct)
 {
-    const std::optional<JsonTree> replies = ipc_->ask(SwayIpc::RunCommand, command);
-    if (!replies)
+    const std::optional<json> replies = ipc_->ask(SwayIpc::RunCommand, command);
+    if (!replies || !replies->is_array())
         throw no_answer(construct);
-    for (const JsonTree &reply : replies->items) {
-        const JsonTree *success = reply.member("success");
-        if (!success || !success->boolean)
-            throw ActionError("sway refused “" + construct + "”: " + reply.text_of("error"), DesktopTools::kServiceError);
+    for (const json &reply : *replies) {
+        if (!flag_of(reply, "success"))
+            throw ActionError("sway refused “" + construct + "”: " + text_of(reply, "error"), DesktopTools::kServiceError);
     }
 }
 
@@ -157,20 +184,18 @@ void SwayWindows::hide(const std::string &app)
 
 std::vector<int> SwayWindows::screen()
 {
-    const std::optional<JsonTree> outputs = ipc_->ask(SwayIpc::GetOutputs);
-    if (!outputs)
+    const std::optional<json> outputs = ipc_->ask(SwayIpc::GetOutputs);
+    if (!outputs || !outputs->is_array())
         throw no_answer("bounds of window of desktop");
-    const JsonTree *chosen = nullptr;
-    for (const JsonTree &output : outputs->items) {
-        const JsonTree *active = output.member("active");
-        const JsonTree *focused = output.member("focused");
-        if (active && active->boolean && (!chosen || (focused && focused->boolean)))
+    const json *chosen = nullptr;
+    for (const json &output : *outputs) {
+        if (flag_of(output, "active") && (!chosen || flag_of(output, "focused")))
             chosen = &output;
     }
-    const JsonTree *rect = chosen ? chosen->member("rect") : nullptr;
+    const json *rect = chosen ? member(*chosen, "rect") : nullptr;
     if (!rect)
         throw ActionError("sway has no screen for “bounds of window of desktop”.", DesktopTools::kServiceError);
-    const int x = static_cast<int>(rect->number_of("x"));
-    const int y = static_cast<int>(rect->number_of("y"));
-    return {x, y, x + static_cast<int>(rect->number_of("width")), y + static_cast<int>(rect->number_of("height"))};
+    const int x = static_cast<int>(number_of(*rect, "x"));
+    const int y = static_cast<int>(number_of(*rect, "y"));
+    return {x, y, x + static_cast<int>(number_of(*rect, "width")), y + static_cast<int>(number_of(*rect, "height"))};
 }
