@@ -1,6 +1,7 @@
 #include "key_holder.h"
 
 #include "action_error.h"
+#include "socket_io.h"
 #include "virtual_keyboard.h"
 
 #include <fcntl.h>
@@ -27,18 +28,6 @@ std::string encode(const std::vector<std::string> &fields)
     for (const std::string &field : fields)
         out += std::to_string(field.size()) + "\n" + field;
     return out;
-}
-
-bool write_all(int fd, const std::string &data)
-{
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // Everything the other end sends until it stops writing, waiting at most `timeout_ms` for each part.
@@ -134,7 +123,8 @@ bool KeyHolder::send(const std::vector<std::string> &request)
     const int fd = connect_to(socket_path());
     if (fd < 0)
         return false;
-    const bool sent = write_all(fd, encode(request));
+    const std::string message = encode(request);
+    const bool sent = socket_io::send_all(fd, message.data(), message.size());
     shutdown(fd, SHUT_WR);
     const std::string answer = sent ? read_until_end(fd, kAnswerTimeoutMs) : "";
     close(fd);
@@ -235,7 +225,8 @@ void KeyHolder::run(int ready)
         if (!request.empty()) {
             const std::string error
                 = decode(request, fields) ? carry_out(*keyboard, fields) : "-50 The key holder got a broken request.";
-            write_all(client, error.empty() ? "ok" : error);
+            const std::string answer = error.empty() ? "ok" : error;
+            socket_io::send_all(client, answer.data(), answer.size());
             served = true;
         }
         close(client);

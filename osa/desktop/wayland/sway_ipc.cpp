@@ -1,8 +1,9 @@
 #include "sway_ipc.h"
 
+#include "socket_io.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,34 +18,6 @@ constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
 constexpr std::size_t kHeader = sizeof kMagic + 2 * sizeof(std::uint32_t);
 // A whole tree of a busy desktop is well below this; more is not a reply.
 constexpr std::uint32_t kMaxReply = 64u << 20;
-
-bool write_all(int fd, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool read_all(int fd, char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::read(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -80,18 +53,18 @@ std::optional<nlohmann::json> SwayIpc::ask(Message type, const std::string &payl
     const auto kind = static_cast<std::uint32_t>(type);
     std::memcpy(header + sizeof kMagic, &length, sizeof length);
     std::memcpy(header + sizeof kMagic + sizeof length, &kind, sizeof kind);
-    if (!write_all(socket_, header, kHeader) || !write_all(socket_, payload.data(), payload.size()))
+    if (!socket_io::send_all(socket_, header, kHeader) || !socket_io::send_all(socket_, payload.data(), payload.size()))
         return std::nullopt;
 
     char reply[kHeader];
-    if (!read_all(socket_, reply, kHeader) || std::memcmp(reply, kMagic, sizeof kMagic) != 0)
+    if (!socket_io::read_exactly(socket_, reply, kHeader) || std::memcmp(reply, kMagic, sizeof kMagic) != 0)
         return std::nullopt;
     std::uint32_t size = 0;
     std::memcpy(&size, reply + sizeof kMagic, sizeof size);
     if (size > kMaxReply)
         return std::nullopt;
     std::string body(size, '\0');
-    if (!read_all(socket_, body.data(), size))
+    if (!socket_io::read_exactly(socket_, body.data(), size))
         return std::nullopt;
     nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
     if (answer.is_discarded())
