@@ -57,7 +57,7 @@ std::string DesktopActions::frontmost_process()
         std::string name = WindowTool::active_process();
         // A Wayland window in front is no X window: not knowing is not "none".
         if (name.empty() && WindowReach::wayland_session())
-            throw ActionError("no X window in front", -1728);
+            WindowReach::unsupported("frontmost process");
         return name;
     });
 }

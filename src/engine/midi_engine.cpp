@@ -447,6 +447,7 @@ void MIDIEngine::_lose_service()
 {
     {
         std::lock_guard<std::mutex> hold(_lock);
+        // Its client belongs to the server that is gone: as for a connection, never call into it.
         static_cast<void>(_scanner.release());
         _service_lost = true;
     }
