@@ -9,9 +9,8 @@ STARTED_PIDS=""
 
 e2e_cleanup() {
     for pid in $STARTED_PIDS; do
-        kill "$pid" 2>/dev/null || true
+        stop_background "$pid"
     done
-    wait 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap e2e_cleanup EXIT INT TERM
@@ -30,7 +29,10 @@ start_background() {
     LAST_PID=$!
 }
 
+# A pipeline started through `sh -c` leaves its members behind when only the shell is killed
+# (a wev whose compositor is gone then spins): its children go first.
 stop_background() {
+    pkill -P "$1" 2>/dev/null || true
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
