@@ -1,11 +1,15 @@
 // A test whose service cannot start never lets CI pass unseen, and the sweep that keeps
-// JACK's registry from filling up frees only what belongs to servers that are gone.
+// JACK's shared files usable frees only what processes that are gone left behind.
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +54,7 @@ private slots:
     void jack_test_without_jack_data();
     void jack_test_without_jack();
     void registry_sweep_frees_only_servers_that_are_gone();
+    void sweep_removes_only_half_made_metadata_regions();
 };
 
 void TestServiceChecks::jack_test_without_jack_data()
@@ -112,6 +117,40 @@ void TestServiceChecks::registry_sweep_frees_only_servers_that_are_gone()
     QCOMPARE(after.mid(SERVERS_AT + SLOT_SIZE, SLOT_SIZE), QByteArray(SLOT_SIZE, '\0'));
     QCOMPARE(pid_in_slot(after, 2), 1);
     QCOMPARE(after.mid(SERVERS_AT + 3 * SLOT_SIZE), before.mid(SERVERS_AT + 3 * SLOT_SIZE));
+}
+
+// A region file left empty by a maker that died makes every JACK client wait for it; one that
+// is being made right now, or one in use, stays. Other users' environments are not looked at.
+void TestServiceChecks::sweep_removes_only_half_made_metadata_regions()
+{
+    QTemporaryDir folder;
+    const QString environment = folder.filePath(QStringLiteral("jack_db-%1").arg(::getuid()));
+    const QString other_user = folder.filePath(QStringLiteral("jack_db-%1").arg(::getuid() + 1));
+    QVERIFY(QDir().mkpath(environment));
+    QVERIFY(QDir().mkpath(other_user));
+    const QDateTime long_ago = QDateTime::currentDateTime().addSecs(-600);
+    const auto region = [&long_ago](const QString &path, const QByteArray &content, bool old) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        if (old)
+            QVERIFY(file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+    };
+    region(environment + QStringLiteral("/__db.001"), QByteArray(), true);
+    region(environment + QStringLiteral("/__db.002"), QByteArray(), false);
+    region(environment + QStringLiteral("/__db.003"), QByteArray(4096, 'r'), true);
+    region(environment + QStringLiteral("/metadata.db"), QByteArray(), true);
+    region(other_user + QStringLiteral("/__db.001"), QByteArray(), true);
+
+    QProcess sweep;
+    sweep.start(QStringLiteral("python3"), {QStringLiteral(KORVANE_SOURCE_DIR "/scripts/jack-registry-sweep.py"),
+                                            folder.filePath(QStringLiteral("jack-shm-registry"))});
+    QVERIFY(sweep.waitForFinished(60000));
+    QCOMPARE(sweep.exitCode(), 0);
+    QVERIFY(sweep.readAllStandardOutput().contains("__db.001"));
+    QCOMPARE(QDir(environment).entryList(QDir::Files),
+             QStringList({QStringLiteral("__db.002"), QStringLiteral("__db.003"), QStringLiteral("metadata.db")}));
+    QVERIFY(QFile::exists(other_user + QStringLiteral("/__db.001")));
 }
 
 QTEST_MAIN(TestServiceChecks)
