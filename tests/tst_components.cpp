@@ -601,7 +601,8 @@ void TestComponents::mapping_card_buttons_emit_data()
     QTest::addColumn<QString>("tip");
     QTest::newRow("test") << 0 << "▶" << "IconBtn" << "Test Script";
     QTest::newRow("edit") << 1 << "✏️" << "IconBtn" << "Edit Mapping";
-    QTest::newRow("delete") << 2 << "🗑️" << "IconBtnDanger" << "Delete Mapping";
+    // A drawn bin: the emoji's light grey does not read on a light card.
+    QTest::newRow("delete") << 2 << "" << "IconBtnDanger" << "Delete Mapping";
 }
 
 void TestComponents::mapping_card_buttons_emit()
@@ -619,6 +620,7 @@ void TestComponents::mapping_card_buttons_emit()
 
     QPushButton *target = buttons[button];
     QCOMPARE(target->text(), caption);
+    QCOMPARE(target->icon().isNull(), !caption.isEmpty());
     QCOMPARE(target->objectName(), object_name);
     QCOMPARE(target->toolTip(), tip);
     QCOMPARE(target->size(), QSize(34, 34));

@@ -220,7 +220,7 @@ void TestMainWindow::status_rows()
     QCOMPARE(window.status_dot->text(), QStringLiteral("●"));
     // The role's hue, made readable on the header's background.
     const QString readable = readable_on(colour, active_theme.CLR_BG);
-    QCOMPARE(window.status_dot->styleSheet().simplified(), QStringLiteral(".QLabel { color: %1; font-size: 16px; }").arg(readable));
+    QCOMPARE(window.status_dot->styleSheet().simplified(), QStringLiteral(".QLabel { color: %1; font-size: 18px; }").arg(readable));
     QCOMPARE(window.status_label->styleSheet().simplified(), QStringLiteral(".QLabel { color: %1; font-weight: 500; }").arg(readable));
     QCOMPARE(!window.retry_btn->isHidden(), retry_shown);
 }

@@ -1,15 +1,20 @@
 #include "ui/about_dialog.h"
+#include "ui/editor_dialog.h"
+#include "ui/help_panel.h"
 #include "ui/contrast.h"
 #include "ui/elided_label.h"
 #include "ui/main_window.h"
 #include "ui/mapping_card.h"
+#include "ui/monitor_event_card.h"
 #include "ui/profile_banner.h"
+#include "ui/script_failure_card.h"
 #include "ui/styles.h"
 #include "ui/theme.h"
 #include "ui/theme_notifier.h"
 #include "ui/typography.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +45,7 @@ private slots:
     void tooltips_take_the_tooltip_rule_data();
     void tooltips_take_the_tooltip_rule();
     void no_text_below_11px();
+    void open_windows_use_five_type_sizes();
     void live_switch_recolours_what_is_open();
     void font_sizes_in_pixels();
     void font_lists_end_in_fallbacks();
@@ -52,6 +58,19 @@ QStringList roles_of(const Theme &t)
     return {t.CLR_BG, t.CLR_SURFACE, t.CLR_SURFACE_HOVER, t.CLR_ACCENT, t.CLR_ACCENT_HOVER,
             t.CLR_ACCENT_DIM, t.CLR_TEXT, t.CLR_MUTED, t.CLR_DANGER, t.CLR_SUCCESS,
             t.CLR_WARNING, t.CLR_WARNING_DIM, t.CLR_BORDER};
+}
+
+// The colour an icon is drawn in: that of its fully opaque pixels.
+QString drawn_colour(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(QSize(18, 18), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 255)
+                return QColor(image.pixel(x, y)).name();
+        }
+    }
+    return QStringLiteral("transparent");
 }
 
 // The value of `property` in a declaration list, such as a rule's or an inline style's.
@@ -325,6 +344,7 @@ void TestStyles::contrast_table_data()
             READABLE_CONTRAST);
         add("card channel", property_value(device_card.channel_label->styleSheet(), "color"), theme.CLR_SURFACE,
             READABLE_CONTRAST);
+        add("card delete icon", drawn_colour(device_card.delete_btn->icon()), theme.CLR_SURFACE, OUTLINE_CONTRAST);
 
         for (const bool ok : {true, false}) {
             MappingCard ran(Json{{"name", "Play"}});
@@ -442,13 +462,56 @@ void TestStyles::no_text_below_11px()
     }
 }
 
+// Sizes set by the global sheet and by each widget's own style together: every text of the
+// main window, a card in each state, the editor with its guidance and About.
+void TestStyles::open_windows_use_five_type_sizes()
+{
+    QApplication::setFont(application_font());
+    qApp->setStyleSheet(get_global_style(active_theme));
+    MainWindow window;
+    window.update_midi_status(QStringLiteral("ready"), {QStringLiteral("Pad")});
+    window.show();
+    MappingCard card(Json{{"name", "Mute"}, {"type", "CC"}, {"trigger", 7}, {"channel", 2}, {"device", "Pad"},
+                          {"feedback", true}, {"relative", "twos_complement"}, {"script", "beep"}},
+                     false);
+    card.set_last_run(LastRun{false, QStringLiteral("boom")});
+    MappingEditorDialog editor(nullptr, std::nullopt, {QStringLiteral("Pad")});
+    AboutDialog about(&window, QString());
+    QPushButton *copy = editor.help_panel->findChild<QPushButton *>(QStringLiteral("HelpCopyBtn"));
+    QVERIFY(copy);
+    HelpPanel::_make_copy_callback(QStringLiteral("beep"), copy)();
+    MonitorEventCard event(0xB1, 7, 64, QStringLiteral("12:00:00.000"), QStringLiteral("Pad"));
+    event.set_fired({QStringLiteral("Mute")});
+    ScriptFailureCard failure(QStringLiteral("12:00:00.000"), QStringLiteral("Mute"), QStringLiteral("boom"));
+
+    QMap<int, QStringList> sizes;
+    for (QWidget *top : QList<QWidget *>{&window, &card, &editor, &about, &event, &failure}) {
+        QList<QWidget *> widgets = top->findChildren<QWidget *>();
+        widgets.prepend(top);
+        for (QWidget *widget : widgets) {
+            widget->ensurePolished();
+            const QString name = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                                 + widget->objectName();
+            sizes[QFontInfo(widget->font()).pixelSize()].append(name);
+        }
+    }
+    qApp->setStyleSheet(QString());
+    const QList<int> scale = {int(TypeSize::Small), int(TypeSize::Body), int(TypeSize::Emphasis),
+                              int(TypeSize::Heading), int(TypeSize::Title)};
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+        QVERIFY2(scale.contains(it.key()),
+                 qPrintable(QStringLiteral("%1 px: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")))));
+}
+
 void TestStyles::font_sizes_in_pixels()
 {
     const QFont font = application_font();
-    QCOMPARE(font.family(), QStringLiteral(".AppleSystemUIFont"));
 #ifdef Q_OS_MACOS
+    QCOMPARE(font.family(), QStringLiteral(".AppleSystemUIFont"));
     QCOMPARE(font.pointSize(), 13);
 #else
+    // The desktop's own UI font, at the size the look was drawn for.
+    QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     QCOMPARE(font.pixelSize(), 13);
 #endif
 }
@@ -456,10 +519,11 @@ void TestStyles::font_sizes_in_pixels()
 void TestStyles::font_lists_end_in_fallbacks()
 {
     const QString ui = ui_font_families();
-    QVERIFY(ui.startsWith(QStringLiteral("\".AppleSystemUIFont\"")));
+    const QString family = application_font().family();
+    QVERIFY(ui.startsWith(QLatin1Char('"') + family + QLatin1Char('"')));
     QVERIFY(ui.endsWith(QStringLiteral("\"Noto Color Emoji\"")));
     // A family Qt can draw stands before the emoji font, or it would draw digits and blanks too.
-    QVERIFY(ui.split(QStringLiteral(", ")).size() >= 3 || QFontInfo(QFont(".AppleSystemUIFont")).exactMatch());
+    QVERIFY(ui.split(QStringLiteral(", ")).size() >= 3 || QFontInfo(QFont(family)).exactMatch());
     const QString code = code_font_families();
     QVERIFY(code.startsWith(QStringLiteral("Menlo, Monaco, \"Courier New\"")));
     QVERIFY(code.endsWith(QStringLiteral("monospace")));

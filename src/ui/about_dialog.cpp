@@ -3,6 +3,7 @@
 #include "ui/contrast.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
+#include "ui/typography.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -51,17 +52,17 @@ AboutDialog::AboutDialog(QWidget *parent, const QString &logo_path) : QDialog(pa
     }
 
     layout->addWidget(centred_label(QStringLiteral("Korvane"),
-                                    QStringLiteral("font-size: 20px; font-weight: bold;")));
+                                    font_size(TypeSize::Heading) + QStringLiteral(" font-weight: bold;")));
     QLabel *version = centred_label(QStringLiteral("Version 1.1"), QString());
     set_themed_style(version, [version] {
-        return scoped_style(version, QStringLiteral("color: %1; font-size: 13px;")
-                                         .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_BG)));
+        return scoped_style(version, QStringLiteral("color: %1; %2")
+                                         .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_BG), font_size(TypeSize::Body)));
     });
     layout->addWidget(version);
     layout->addSpacing(10);
     QLabel *description = centred_label(QStringLiteral("A professional utility for triggering\n"
                                                        "AppleScripts via generic MIDI hardware."),
-                                        QStringLiteral("font-size: 13px; line-height: 1.4;"));
+                                        font_size(TypeSize::Body) + QStringLiteral(" line-height: 1.4;"));
     // Wider fallback fonts than the macOS system font would cut the second line.
     description->setWordWrap(true);
     layout->addWidget(description);

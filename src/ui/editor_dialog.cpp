@@ -8,6 +8,7 @@
 #include "ui/theme.h"
 #include "ui/themed_style.h"
 #include "platform/key_route.h"
+#include "ui/typography.h"
 #include "ui/vertical_scroll_area.h"
 #include "utils/applescript.h"
 #include "utils/keyboard.h"
@@ -628,8 +629,8 @@ void MappingEditorDialog::_show_trigger_problem(const QString &problem)
 {
     trigger_error_label->setText(problem);
     set_themed_style(trigger_error_label, [label = trigger_error_label] {
-        return scoped_style(label, QStringLiteral("color: %1; font-size: 11px;")
-                                       .arg(readable_text(active_theme.CLR_DANGER)));
+        return scoped_style(label, QStringLiteral("color: %1; %2")
+                                       .arg(readable_text(active_theme.CLR_DANGER), font_size(TypeSize::Small)));
     });
     _form->setRowVisible(trigger_error_label, true);
     trigger_input->setFocus();
@@ -711,7 +712,7 @@ void MappingEditorDialog::_set_status(const QString &text, QString Theme::*role,
 {
     status_label->setText(text);
     set_themed_style(status_label, [label = status_label, role] {
-        return scoped_style(label, QStringLiteral("color: %1; font-size: 11px;").arg(readable_text(active_theme.*role)));
+        return scoped_style(label, QStringLiteral("color: %1; %2").arg(readable_text(active_theme.*role), font_size(TypeSize::Small)));
     });
     status_label->setToolTip(tooltip);
 }

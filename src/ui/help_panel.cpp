@@ -3,6 +3,7 @@
 #include "ui/contrast.h"
 #include "ui/help_examples.h"
 #include "ui/theme.h"
+#include "ui/typography.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -133,9 +134,9 @@ std::function<void()> HelpPanel::_make_copy_callback(const QString &text, QPushB
         QApplication::clipboard()->setText(text);
         btn->setText(QStringLiteral("✓"));
         btn->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; "
-                                          "border: none; border-radius: 4px; font-size: 9px; "
+                                          "border: none; border-radius: 4px; %2 "
                                           "font-weight: 600; padding: 0px 4px; }")
-                               .arg(fill_under_white(active_theme.CLR_SUCCESS)));
+                               .arg(fill_under_white(active_theme.CLR_SUCCESS), font_size(TypeSize::Small)));
         // Bound to the button: a panel closed within the second drops the reset.
         QTimer::singleShot(1000, btn, [btn] { _reset_copy_btn(btn); });
     };

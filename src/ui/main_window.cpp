@@ -13,6 +13,7 @@
 #include "ui/script_failure_card.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
+#include "ui/typography.h"
 #include "utils/midi_message.h"
 
 #include <QAction>
@@ -41,7 +42,7 @@ const QString STATUS_FAILED = QStringLiteral("failed");
 const QString STATUS_RETRYING = QStringLiteral("retrying");
 const QString STATUS_GONE = QStringLiteral("gone");
 
-const QString TITLE_STYLE = QStringLiteral("font-size: 24px; font-weight: bold;");
+const QString TITLE_STYLE = font_size(TypeSize::Title) + QStringLiteral(" font-weight: bold;");
 
 // The system service that MIDI depends on, as the user knows it on this platform.
 #ifdef Q_OS_MACOS
@@ -260,7 +261,7 @@ QWidget *MainWindow::_build_empty_hint(QWidget *parent)
     layout->addStretch();
     empty_title_ = new QLabel(hint);
     empty_title_->setAlignment(Qt::AlignCenter);
-    empty_title_->setStyleSheet(scoped_style(empty_title_, QStringLiteral("font-size: 16px; font-weight: bold;")));
+    empty_title_->setStyleSheet(scoped_style(empty_title_, font_size(TypeSize::Heading) + QStringLiteral(" font-weight: bold;")));
     empty_text_ = new QLabel(hint);
     empty_text_->setAlignment(Qt::AlignCenter);
     empty_text_->setWordWrap(true);
@@ -302,7 +303,7 @@ QWidget *MainWindow::_build_monitor_view()
     title->setStyleSheet(scoped_style(title, TITLE_STYLE));
     auto *subtitle = new QLabel(QStringLiteral("Incoming MIDI events"), view);
     set_themed_style(subtitle, [subtitle] {
-        return scoped_style(subtitle, QStringLiteral("color: %1; font-size: 13px;").arg(readable_text(active_theme.CLR_MUTED)));
+        return scoped_style(subtitle, QStringLiteral("color: %1; %2").arg(readable_text(active_theme.CLR_MUTED), font_size(TypeSize::Body)));
     });
     title_row->addWidget(title);
     title_row->addStretch();
@@ -400,8 +401,8 @@ void MainWindow::set_midi_service(const QString &name)
 void MainWindow::_apply_status_colour()
 {
     set_themed_style(status_dot, [this] {
-        return scoped_style(status_dot, QStringLiteral("color: %1; font-size: 16px;")
-                                            .arg(readable_text(active_theme.*status_role_)));
+        return scoped_style(status_dot, QStringLiteral("color: %1; %2")
+                                            .arg(readable_text(active_theme.*status_role_), font_size(TypeSize::Heading)));
     });
     set_themed_style(status_label, [this] {
         return scoped_style(status_label, QStringLiteral("color: %1; font-weight: 500;")

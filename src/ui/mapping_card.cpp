@@ -8,6 +8,8 @@
 #include "ui/styles.h"
 #include "ui/theme.h"
 #include "ui/themed_style.h"
+#include "ui/trash_icon.h"
+#include "ui/typography.h"
 #include "utils/midi_message.h"
 
 #include <QEasingCurve>
@@ -83,15 +85,15 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     chip_label->setFixedWidth(140);
     // The chip keeps its colours' hues; its text is moved just far enough from the fill to read.
     const QString chip_style = QStringLiteral("background-color: %1; color: %2; border-radius: 6px; "
-                                              "padding: 6px 12px; font-weight: 700; font-size: 11px;")
-                                   .arg(chip.bg, readable_on(chip.fg, chip.bg));
+                                              "padding: 6px 12px; font-weight: 700; %3")
+                                   .arg(chip.bg, readable_on(chip.fg, chip.bg), font_size(TypeSize::Small));
     chip_label->setStyleSheet(scoped_style(chip_label, chip_style));
 
     name_label = new ElidedLabel(this);
     name_label->setTextFormat(Qt::PlainText);
     name_label->setText(name_);
     name_label->setStyleSheet(scoped_style(
-        name_label, QStringLiteral("font-weight: bold; font-size: 14px; border: none; background: transparent;")));
+        name_label, QStringLiteral("font-weight: bold; %1 border: none; background: transparent;").arg(font_size(TypeSize::Emphasis))));
 
     const bool locked = record_bool(mapping_data, "device_locked", false);
     lock_btn = new QPushButton(locked ? LOCKED_CAPTION : UNLOCKED_CAPTION, this);
@@ -101,9 +103,9 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     lock_btn->setFocusPolicy(Qt::NoFocus);
     _name_lock_button(locked);
     lock_btn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
-                                           "font-size: 13px; padding: 0px; %1 }"
-                                           "QPushButton:hover { background-color: %2; border-radius: 4px; }")
-                                .arg(EMOJI_FONT_FAMILY, active_theme.CLR_SURFACE_HOVER));
+                                           "%1 padding: 0px; %2 }"
+                                           "QPushButton:hover { background-color: %3; border-radius: 4px; }")
+                                .arg(font_size(TypeSize::Body), EMOJI_FONT_FAMILY, active_theme.CLR_SURFACE_HOVER));
     connect(lock_btn, &QPushButton::clicked, this, &MappingCard::_on_lock_clicked);
 
     QString device = record_text(mapping_data, "device");
@@ -112,8 +114,8 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
     device_label = new ElidedLabel(this);
     device_label->setTextFormat(Qt::RichText);
     device_label->setText(QStringLiteral("Associated Device: <b>%1</b>").arg(device.toHtmlEscaped()));
-    const QString line_style = QStringLiteral("color: %1; font-size: 11px; border: none; background: transparent;")
-                                   .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_SURFACE));
+    const QString line_style = QStringLiteral("color: %1; %2 border: none; background: transparent;")
+                                   .arg(readable_on(active_theme.CLR_MUTED, active_theme.CLR_SURFACE), font_size(TypeSize::Small));
     device_label->setStyleSheet(scoped_style(device_label, line_style));
     // The channel is a label of its own that never shortens: a long device name gives way first.
     const std::optional<int> channel = record_int(mapping_data, "channel");
@@ -136,8 +138,9 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
         options_badge->setToolTip(controller_badge_tip(mapping_data));
         options_badge->setStyleSheet(scoped_style(
             options_badge, QStringLiteral("color: %1; border: 1px solid %2; border-radius: 4px; padding: 0px 4px; "
-                                          "font-size: 9px; font-weight: 700; background: transparent;")
-                               .arg(readable_on(active_theme.CLR_ACCENT, active_theme.CLR_SURFACE), active_theme.CLR_BORDER)));
+                                          "%3 font-weight: 700; background: transparent;")
+                               .arg(readable_on(active_theme.CLR_ACCENT, active_theme.CLR_SURFACE), active_theme.CLR_BORDER,
+                                    font_size(TypeSize::Small))));
         device_row->addWidget(options_badge);
     }
     device_row->addStretch();
@@ -158,18 +161,19 @@ MappingCard::MappingCard(const Json &mapping_data, bool is_valid, QWidget *paren
         warning_label->setToolTip(failed_check_text(mapping_data));
         warning_label->setAccessibleName(warning_label->toolTip());
         warning_label->setStyleSheet(scoped_style(
-            warning_label, QStringLiteral("font-size: 16px; border: none; background: transparent; ") + EMOJI_FONT_FAMILY));
+            warning_label, font_size(TypeSize::Heading) + QStringLiteral(" border: none; background: transparent; ") + EMOJI_FONT_FAMILY));
         layout->addWidget(warning_label);
     }
 
     test_btn = action_button(QStringLiteral("▶"), "IconBtn", QStringLiteral("Test Script"), this);
     edit_btn = action_button(QStringLiteral("✏️"), "IconBtn", QStringLiteral("Edit Mapping"), this);
-    delete_btn = action_button(QStringLiteral("🗑️"), "IconBtnDanger", QStringLiteral("Delete Mapping"), this);
+    delete_btn = action_button(QString(), "IconBtnDanger", QStringLiteral("Delete Mapping"), this);
+    delete_btn->setIcon(trash_icon(readable_on(active_theme.CLR_DANGER, active_theme.CLR_SURFACE)));
+    delete_btn->setIconSize(QSize(18, 18));
     test_btn->setAccessibleName(QStringLiteral("Run %1").arg(name_));
     edit_btn->setAccessibleName(QStringLiteral("Edit %1").arg(name_));
     delete_btn->setAccessibleName(QStringLiteral("Delete %1").arg(name_));
     edit_btn->setStyleSheet(scoped_style(edit_btn, EMOJI_FONT_FAMILY));
-    delete_btn->setStyleSheet(scoped_style(delete_btn, EMOJI_FONT_FAMILY));
     connect(test_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::test_requested); });
     connect(edit_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::edit_requested); });
     connect(delete_btn, &QPushButton::clicked, this, [this] { _send(&MappingCard::delete_requested); });
@@ -291,7 +295,7 @@ void MappingCard::set_last_run(const LastRun &run)
     last_run_label->setProperty("lastRun", run.ok ? QStringLiteral("ok") : QStringLiteral("failed"));
     const QString colour = run.ok ? active_theme.CLR_SUCCESS : active_theme.CLR_DANGER;
     last_run_label->setStyleSheet(scoped_style(
-        last_run_label, QStringLiteral("color: %1; font-size: 16px; font-weight: 700; border: none; background: transparent;")
-                            .arg(readable_on(colour, active_theme.CLR_SURFACE))));
+        last_run_label, QStringLiteral("color: %1; %2 font-weight: 700; border: none; background: transparent;")
+                            .arg(readable_on(colour, active_theme.CLR_SURFACE), font_size(TypeSize::Emphasis))));
     setAccessibleName(spoken_ + QStringLiteral(", ") + text);
 }

@@ -13,7 +13,7 @@ namespace {
 // {FILL_ROLE} is that role darkened just enough for white text on it to stay readable, and
 // {OUTLINE_MUTED} the muted colour made visible enough against the background for a box edge.
 // {MUTED_ON_BG}, {MUTED_ON_SURFACE}, {ACCENT_ON_BG} and {DANGER_ON_SURFACE} are those text colours moved just far
-// enough from what they are drawn on to read. No text is smaller than 11px.
+// enough from what they are drawn on to read. Text sizes are the five of TypeSize.
 // {FOCUS_RING} marks the control that has the keyboard, 2px wide and clear of both the window
 // and the card colour; {FOCUS_ON_FILL} does the same on controls filled with the accent.
 const char *const STYLE_TEMPLATE = R"QSS(
@@ -48,7 +48,7 @@ QLineEdit, QTextEdit { background-color: {CLR_BG}; border: 1px solid {CLR_BORDER
 #MappingCard { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 12px; }
 #MonitorEvent { background-color: {CLR_SURFACE}; border: 1px solid {CLR_BORDER}; border-radius: 8px; }
 #MonitorMutedText { color: {MUTED_ON_SURFACE}; font-size: 11px; font-weight: 500; border: none; background: transparent; }
-#MonitorInfoText { color: {CLR_TEXT}; font-size: 12px; font-weight: 600; border: none; background: transparent; }
+#MonitorInfoText { color: {CLR_TEXT}; font-size: 13px; font-weight: 600; border: none; background: transparent; }
 #MonitorBadge { color: white; border-radius: 4px; padding: 3px 6px; font-size: 11px; font-weight: 800; border: none; }
 #MonitorBadge[badgeType="Success"] { background-color: {FILL_SUCCESS}; }
 #MonitorBadge[badgeType="Muted"] { background-color: {FILL_MUTED}; }
@@ -65,7 +65,7 @@ QListWidget::item:selected { background-color: transparent; }
 #TransparentScroll { border: none; background: transparent; }
 #HelpBulb { font-size: 18px; border: none; background: transparent; color: {CLR_TEXT}; }
 #HelpTitle { font-size: 18px; font-weight: bold; border: none; background: transparent; color: {CLR_TEXT}; }
-#HelpIntro { color: {CLR_TEXT}; font-size: 12px; border: none; background: transparent; }
+#HelpIntro { color: {CLR_TEXT}; font-size: 13px; border: none; background: transparent; }
 #HelpCategory { color: {ACCENT_ON_BG}; font-weight: bold; font-size: 13px; border: none; background: transparent; margin-top: 8px; }
 #HelpDesc { color: {MUTED_ON_BG}; font-size: 11px; border: none; background: transparent; }
 #HelpKeyLabel { color: {CLR_TEXT}; font-size: 11px; border: none; background: transparent; }
@@ -89,7 +89,7 @@ QCheckBox::indicator:focus { border: 2px solid {FOCUS_RING}; width: 12px; height
 #MappingCard[current="true"] { border: 2px solid {FOCUS_RING}; }
 QListWidget#MonitorList:focus { border: 2px solid {FOCUS_RING}; border-radius: 8px; }
 #MonitorBadge[badgeType="Danger"] { background-color: {FILL_DANGER}; }
-#MonitorErrorText { color: {DANGER_ON_SURFACE}; font-size: 12px; font-weight: 600; border: none; background: transparent; }
+#MonitorErrorText { color: {DANGER_ON_SURFACE}; font-size: 13px; font-weight: 600; border: none; background: transparent; }
 )QSS";
 
 } // namespace

@@ -25,6 +25,22 @@ QString drawn_family(const QFont &font)
     return QFontInfo(font).family();
 }
 
+#ifdef Q_OS_MACOS
+QString text_family()
+{
+    return SYSTEM_FAMILY;
+}
+#else
+// The family the desktop's settings name (GNOME, KDE and others hand it to Qt's platform
+// theme), or fontconfig's default sans where there are none.
+QString text_family()
+{
+    if (!QGuiApplication::instance())
+        return QStringLiteral("Sans Serif");
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+#endif
+
 } // namespace
 
 #ifdef Q_OS_MACOS
@@ -37,17 +53,23 @@ QFont application_font()
 {
     // Linux desktops draw a point at 96 dpi or more: 13 points would be about 17 px, larger
     // than the labels the sheet sizes in px. 13 px is the size the look was drawn for.
-    QFont font(SYSTEM_FAMILY);
-    font.setPixelSize(13);
+    QFont font(text_family());
+    font.setPixelSize(static_cast<int>(TypeSize::Body));
     return font;
 }
 #endif
 
+QString font_size(TypeSize size)
+{
+    return QStringLiteral("font-size: %1px;").arg(static_cast<int>(size));
+}
+
 QString ui_font_families()
 {
-    QStringList families{quoted(SYSTEM_FAMILY)};
-    const QString drawn = drawn_family(QFont(SYSTEM_FAMILY));
-    if (!drawn.isEmpty() && drawn != SYSTEM_FAMILY)
+    const QString family = text_family();
+    QStringList families{quoted(family)};
+    const QString drawn = drawn_family(QFont(family));
+    if (!drawn.isEmpty() && drawn != family)
         families.append(quoted(drawn));
     families.append(quoted(EMOJI_FAMILY));
     return families.join(QStringLiteral(", "));
