@@ -102,20 +102,27 @@ private slots:
         home_.reset();
     }
 
-    void create_edit_save_and_delete_a_mapping()
+    void add_learn_save_run_edit_and_delete_a_mapping()
     {
         const auto controller = shown_controller();
         MainWindow *window = controller->window;
+        QStringList runs;
+        controller->run_script_async = [&runs](const QString &script, std::uint64_t, const ScriptResultHandler &) {
+            runs << script;
+        };
 
-        // Create: Ctrl+N, then the form top to bottom with Tab, then Ctrl+S.
+        // Create: Ctrl+N, then the form top to bottom with Tab, the note learnt from a pad, then Ctrl+S.
         press(Qt::Key_N, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(controller->open_dialogs.size(), size_t(1), WAIT_MS);
         MappingEditorDialog *editor = editors_of(*controller).value(0);
         QVERIFY(QTest::qWaitForWindowActive(editor));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->name_input));
         type(QStringLiteral("Pad"));
-        tab_to(editor->trigger_input);
-        type(QStringLiteral("36"));
+        tab_to(editor->learn_btn);
+        press(Qt::Key_Space);
+        QVERIFY(editor->is_learning());
+        controller->handle_midi_input(0x90, 36, 100, QStringLiteral("12:00:00"), QStringLiteral("Pads"));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->trigger_input->text(), QStringLiteral("36"), WAIT_MS);
         tab_to(editor->script_input);
         type(QStringLiteral("beep"));
         press(Qt::Key_Tab);
@@ -126,7 +133,7 @@ private slots:
         QCOMPARE(record_text(controller->mappings[0].record, "name"), QStringLiteral("Pad"));
         QCOMPARE(record_int(controller->mappings[0].record, "trigger"), std::optional<int>(36));
 
-        // Edit: the list is one Tab stop; Return on the chosen card opens its editor.
+        // Run: the list is one Tab stop; Space runs the chosen card's script.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         tab_to(window->mapping_list);
@@ -134,6 +141,10 @@ private slots:
         QTRY_VERIFY(qobject_cast<MappingCard *>(window->mapping_list->itemWidget(window->mapping_list->item(0))));
         auto *card = qobject_cast<MappingCard *>(window->mapping_list->itemWidget(window->mapping_list->item(0)));
         QVERIFY(card->property("current").toBool());
+        press(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, QStringList{QStringLiteral("beep")}, WAIT_MS);
+
+        // Edit: Return on the chosen card opens its editor.
         press(Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(controller->open_dialogs.size(), size_t(1), WAIT_MS);
         editor = editors_of(*controller).value(0);
