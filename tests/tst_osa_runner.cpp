@@ -191,6 +191,24 @@ private slots:
         QVERIFY2(waiting.contains(notifications_.senders.first()),
                  qPrintable(notifications_.senders.first() + " is not one of " + waiting.join(' ')));
     }
+
+    // Two notes in quick succession: the second comes long before a new spare could be ready,
+    // and still finds one with its bus open.
+    void a_close_second_script_finds_a_spare_ready_too()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(others_on_the_bus().size() >= 2, 30000);
+        const QStringList waiting = others_on_the_bus();
+        notifications_.senders.clear();
+        for (const char *text : {"display notification \"first\"", "display notification \"second\""}) {
+            ScriptResult result;
+            run_in_background(text, std::nullopt, result);
+            QVERIFY2(result.success, qPrintable(result.text));
+        }
+        QCOMPARE(notifications_.senders.size(), 2);
+        for (const QString &sender : notifications_.senders)
+            QVERIFY2(waiting.contains(sender), qPrintable(sender + " is not one of " + waiting.join(' ')));
+        QVERIFY(notifications_.senders[0] != notifications_.senders[1]);
+    }
 };
 
 QTEST_MAIN(TestOsaRunner)

@@ -59,22 +59,16 @@ void WarmServices::load()
     PulseVolume::load();
 }
 
-void WarmServices::open(const std::function<bool()> &stop)
+void WarmServices::open()
 {
     Opened &services = opened();
     services.environment = service_environment();
-    if (stop())
-        return;
     services.bus = std::make_unique<DBusSession>();
     if (!services.bus->open())
         services.bus.reset();
-    if (stop())
-        return;
     services.keyboard = KeySender::for_session();
     if (!services.keyboard->prepare())
         services.keyboard.reset();
-    if (stop())
-        return;
     services.mixer = VolumeControl::for_session();
     if (!services.mixer->prepare())
         services.mixer.reset();

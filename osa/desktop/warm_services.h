@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class DBusSession;
@@ -17,9 +16,8 @@ public:
     // Loads the services' libraries without connecting: a process that forks scripts (the
     // warm runner) does this once, so a script it forks only connects.
     static void load();
-    // Opens what can be opened now, one service after the other until `stop` says the
-    // script has come; what is not open by then is left for first use, silently.
-    static void open(const std::function<bool()> &stop = [] { return false; });
+    // Opens what can be opened now; what cannot is left for first use, silently.
+    static void open();
 
     // Null when nothing fitting was opened ahead.
     static std::unique_ptr<DBusSession> take_bus();

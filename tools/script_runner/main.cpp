@@ -1,14 +1,16 @@
 // The warm script runner: started once by the program, it forks a child per script that
 // runs the script with the osascript stand-in's own entry point, so that no trigger
 // pays for loading a program. It keeps no state a script could change: every child
-// starts from the same untouched copy. The child for the next script is started ahead
-// and, once warmed up, reads the next request from the program's socket itself, so that
-// a trigger waits neither for a new process nor for a hand-over through the runner.
+// starts from the same untouched copy. Children for the next two scripts are started
+// ahead with their connections open, and one of them reads the next request from the
+// program's socket itself, so that a trigger waits neither for a new process, nor for a
+// connection, nor for a hand-over through the runner.
 #include "dry_run_actions.h"
 #include "osa_commands.h"
 #include "utils/warm_runner_protocol.h"
 #include "warm_services.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -44,8 +46,9 @@ using warm_runner::Request;
 // Where a spare finds its channel to the runner and the program's request socket.
 constexpr int SPARE_CHANNEL_FD = 3;
 constexpr int SPARE_REQUESTS_FD = 4;
-// A spare says it is warmed up; the runner then stops reading requests and lets it take
-// the next one. The spare tells the id of the request it is about to take.
+// A spare says it is warmed up and its connections are open; once no other spare reads the
+// requests, the runner stops reading them and lets it take the next one. The spare tells
+// the id of the request it is about to take.
 constexpr char SPARE_READY = 'R';
 constexpr char SPARE_GO = 'G';
 // The runner's answer to the id of the request a spare looked at: take it, or pass over
@@ -222,20 +225,17 @@ std::string &own_path()
     warm_up();
     sigset_t original_mask;
     ::sigprocmask(SIG_SETMASK, nullptr, &original_mask);
-    char go = 0;
-    if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO)
-        ::_exit(0);
-    // While it waits it opens the connections the script's actions need, so that an action
-    // then only sends; a request that comes meanwhile waits for one service at most.
+    // Before it says it is ready it opens the connections the script's actions need, so that
+    // an action then only sends and a request never waits for a connection being opened.
     const std::set<int> before = open_descriptors();
-    WarmServices::open([] {
-        pollfd request{SPARE_REQUESTS_FD, POLLIN, 0};
-        return ::poll(&request, 1, 0) != 0;
-    });
+    WarmServices::open();
     std::set<int> warm;
     for (const int fd : open_descriptors())
         if (!before.count(fd))
             warm.insert(fd);
+    char go = 0;
+    if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO)
+        ::_exit(0);
     // The request is looked at first and taken off the socket only once the runner has
     // answered for it: a spare that dies before leaves it there for the runner.
     Incoming in;
@@ -267,15 +267,20 @@ std::string &own_path()
     run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], original_mask, warm);
 }
 
-// A child started ahead of the next request. Armed once warmed up: it then reads the
-// program's socket in the runner's place.
+// A child started ahead of the next request. Armed once ready and no other spare is: it then
+// reads the program's socket in the runner's place.
 struct Spare {
     pid_t pid = -1;
     int channel = -1;
+    bool ready = false;
     bool armed = false;
     // Told to take a request: until it says it has, the request may still be on the socket.
     bool taking = false;
 };
+
+// Two, so that a note that follows another closely still finds one ready: making a spare
+// ready again takes longer than the script it runs.
+using Spares = std::array<Spare, 2>;
 
 // A spare is a program of its own, not a fork of the runner: the runner's pages then stay
 // its own, and taking a request costs it no copies of them.
@@ -317,7 +322,7 @@ Spare make_spare(int socket, const sigset_t &original_mask)
         ::close(pair[0]);
         return {};
     }
-    return {pid, pair[0], false};
+    return {pid, pair[0]};
 }
 
 void end_spare(Spare &spare)
@@ -327,20 +332,18 @@ void end_spare(Spare &spare)
     spare = Spare{};
 }
 
-// What the spare said: it is ready (it is armed), or which request it took (it is then
-// that request's child). Anything else means it is gone.
 // Requests that a spare was told to take: when it died before taking the packet off the
 // socket, the packet is still there, and whoever reads it next passes over it.
 using Told = std::set<std::uint64_t>;
 
-// What the spare said: it is ready (it is armed), or which request it is about to take
-// (it is then that request's child). Anything else means it is gone.
+// What the spare said: it is ready, or which request it is about to take (it is then that
+// request's child). Anything else means it is gone.
 void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &children, Told &told)
 {
     if (!spare.armed) {
         char ready = 0;
-        if (read_fully(spare.channel, &ready, 1) && ready == SPARE_READY && write_fully(spare.channel, &SPARE_GO, 1))
-            spare.armed = true;
+        if (!spare.ready && read_fully(spare.channel, &ready, 1) && ready == SPARE_READY)
+            spare.ready = true;
         else
             end_spare(spare);
         return;
@@ -376,7 +379,24 @@ void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &childr
         end_spare(spare);
 }
 
-void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spare &spare, Told &told)
+// One spare at a time reads the socket: a ready one is armed when none is.
+void arm_one(Spares &spares)
+{
+    for (const Spare &spare : spares)
+        if (spare.armed)
+            return;
+    for (Spare &spare : spares) {
+        if (!spare.ready)
+            continue;
+        if (write_fully(spare.channel, &SPARE_GO, 1)) {
+            spare.armed = true;
+            return;
+        }
+        end_spare(spare);
+    }
+}
+
+void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spares &spares, Told &told)
 {
     for (;;) {
         int status = 0;
@@ -384,8 +404,9 @@ void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spar
         if (pid <= 0)
             return;
         // A spare that ended may have told which request it was about to take before it did.
-        if (pid == spare.pid)
-            hear_spare(spare, socket, children, told);
+        for (Spare &spare : spares)
+            if (pid == spare.pid)
+                hear_spare(spare, socket, children, told);
         const auto found = children.find(pid);
         if (found == children.end())
             continue;
@@ -424,33 +445,40 @@ int main(int argc, char **argv)
     WarmServices::load();
     std::map<pid_t, std::uint64_t> children;
     Told told;
-    Spare spare = make_spare(socket, original_mask);
+    Spares spares;
+    spares[0] = make_spare(socket, original_mask);
     for (;;) {
+        arm_one(spares);
+        const bool armed = spares[0].armed || spares[1].armed;
         // While a spare is armed it alone reads the socket.
-        pollfd watched[3] = {{spare.armed ? -1 : socket, POLLIN, 0}, {child_events, POLLIN, 0}, {spare.channel, POLLIN, 0}};
+        pollfd watched[4] = {{armed ? -1 : socket, POLLIN, 0}, {child_events, POLLIN, 0},
+                             {spares[0].channel, POLLIN, 0}, {spares[1].channel, POLLIN, 0}};
         // The next spare is made once the runner has been idle for a moment: starting one
         // beside a script that has just started would slow that script's start.
-        const int ready = ::poll(watched, 3, spare.pid > 0 ? -1 : SPARE_AFTER_IDLE_MS);
+        Spare *empty = spares[0].pid > 0 ? (spares[1].pid > 0 ? nullptr : &spares[1]) : &spares[0];
+        const int ready = ::poll(watched, 4, empty ? SPARE_AFTER_IDLE_MS : -1);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
         if (ready == 0) {
-            spare = make_spare(socket, original_mask);
+            *empty = make_spare(socket, original_mask);
             continue;
         }
-        // The spare is heard first: a script it took may already have ended.
-        if (watched[2].revents)
-            hear_spare(spare, socket, children, told);
+        // The spares are heard first: a script one took may already have ended.
+        for (int i = 0; i < 2; ++i)
+            if (watched[2 + i].revents)
+                hear_spare(spares[i], socket, children, told);
         if (watched[1].revents) {
             signalfd_siginfo info;
             while (::read(child_events, &info, sizeof info) > 0) {
             }
-            collect_children(socket, children, spare, told);
+            collect_children(socket, children, spares, told);
         }
-        // A spare armed just now reads the socket from here on, even a request already there.
-        if (spare.armed || !watched[0].revents)
+        // A spare armed from here on reads the socket, even a request already there.
+        arm_one(spares);
+        if (spares[0].armed || spares[1].armed || !watched[0].revents)
             continue;
         Incoming in;
         in.received = warm_runner::receive_request(socket);
@@ -476,8 +504,9 @@ int main(int argc, char **argv)
             tie_to_runner(runner);
             ::close(socket);
             ::close(child_events);
-            if (spare.channel >= 0)
-                ::close(spare.channel);
+            for (const Spare &spare : spares)
+                if (spare.channel >= 0)
+                    ::close(spare.channel);
             run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], original_mask);
         }
         const int fork_error = errno;
@@ -491,8 +520,9 @@ int main(int argc, char **argv)
         children[pid] = id;
         send_reply(socket, id, warm_runner::STARTED, pid);
     }
-    if (spare.pid > 0)
-        ::kill(-spare.pid, SIGKILL);
+    for (const Spare &spare : spares)
+        if (spare.pid > 0)
+            ::kill(-spare.pid, SIGKILL);
     // The program is gone: its scripts go with it.
     for (const auto &child : children)
         ::kill(-child.first, SIGKILL);
