@@ -63,15 +63,16 @@ void WarmServices::open()
 {
     Opened &services = opened();
     services.environment = service_environment();
-    services.bus = std::make_unique<DBusSession>();
-    if (!services.bus->open())
-        services.bus.reset();
     services.keyboard = KeySender::for_session();
     if (!services.keyboard->prepare())
         services.keyboard.reset();
     services.mixer = VolumeControl::for_session();
     if (!services.mixer->prepare())
         services.mixer.reset();
+    // The bus last: once a spare's name shows on the bus, it is about to say it is ready.
+    services.bus = std::make_unique<DBusSession>();
+    if (!services.bus->open())
+        services.bus.reset();
 }
 
 std::unique_ptr<DBusSession> WarmServices::take_bus() { return std::move(fitting().bus); }
