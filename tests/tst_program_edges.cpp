@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr int LOG_LIMIT = 4096;
+// Above what JACK's client library writes into the user's shared metadata files (about
+// 300 kB) when it makes them: under a smaller limit the program's JACK client fails half-way
+// and leaves them broken, and every JACK client of the user then waits 36 s on them.
+constexpr int LOG_LIMIT = 2 * 1024 * 1024;
 
 } // namespace
 
