@@ -10,6 +10,7 @@
 #include "utils/warm_runner_protocol.h"
 #include "warm_services.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -47,14 +48,12 @@ using warm_runner::Request;
 constexpr int SPARE_CHANNEL_FD = 3;
 constexpr int SPARE_REQUESTS_FD = 4;
 // A spare says it is warmed up and its connections are open; once no other spare reads the
-// requests, the runner stops reading them and lets it take the next one. The spare tells
-// the id of the request it is about to take.
+// requests, the runner stops reading them and lets it take the next one. With the go it
+// sends the ids of requests told to spares that were killed before taking them: copies
+// still on the socket, to pass over. The spare tells the id of each request it takes
+// before it takes it, and does not wait for an answer.
 constexpr char SPARE_READY = 'R';
 constexpr char SPARE_GO = 'G';
-// The runner's answer to the id of the request a spare looked at: take it, or pass over
-// it, a copy of a request that a spare killed meanwhile was told to take.
-constexpr char SPARE_TAKE = 'T';
-constexpr char SPARE_PASS = 'P';
 // The spare has taken the request off the socket: the runner may read it again.
 constexpr char SPARE_TOOK = 'D';
 
@@ -234,24 +233,31 @@ std::string &own_path()
         if (!before.count(fd))
             warm.insert(fd);
     char go = 0;
-    if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO)
+    std::uint32_t told_count = 0;
+    if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO
+        || !read_fully(SPARE_CHANNEL_FD, &told_count, sizeof told_count))
         ::_exit(0);
-    // The request is looked at first and taken off the socket only once the runner has
-    // answered for it: a spare that dies before leaves it there for the runner.
+    std::vector<std::uint64_t> told(told_count);
+    if (told_count > 0 && !read_fully(SPARE_CHANNEL_FD, told.data(), told_count * sizeof(std::uint64_t)))
+        ::_exit(0);
+    // The request is looked at first and taken off the socket only once the runner knows
+    // its id: a spare that dies before leaves it there for the runner.
     Incoming in;
     for (;;) {
         Request next{};
         if (!warm_runner::peek_request(SPARE_REQUESTS_FD, next))
             ::_exit(0);
         die_here_for_test("peeked");
-        char answer = 0;
-        if (!write_fully(SPARE_CHANNEL_FD, &next.id, sizeof next.id) || !read_fully(SPARE_CHANNEL_FD, &answer, 1))
-            ::_exit(0);
-        die_here_for_test("told");
+        const bool copy = std::find(told.begin(), told.end(), next.id) != told.end();
+        if (!copy) {
+            if (!write_fully(SPARE_CHANNEL_FD, &next.id, sizeof next.id))
+                ::_exit(0);
+            die_here_for_test("told");
+        }
         in.received = warm_runner::receive_request(SPARE_REQUESTS_FD);
         if (in.received.outcome == warm_runner::Received::Ended)
             ::_exit(0);
-        if (answer == SPARE_TAKE)
+        if (!copy)
             break;
         in.close_pipes();
     }
@@ -365,30 +371,28 @@ void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &childr
     }
     // Requests come in order: one told before this one has left the socket.
     told.erase(told.begin(), told.lower_bound(id));
-    if (told.count(id) != 0) {
-        if (!write_fully(spare.channel, &SPARE_PASS, 1))
-            end_spare(spare);
-        return;
-    }
     told.insert(id);
     children[spare.pid] = id;
     send_reply(socket, id, warm_runner::STARTED, spare.pid);
     // A spare that dies from here on is reported ended at once, as any child.
     spare.taking = true;
-    if (!write_fully(spare.channel, &SPARE_TAKE, 1))
-        end_spare(spare);
 }
 
 // One spare at a time reads the socket: a ready one is armed when none is.
-void arm_one(Spares &spares)
+void arm_one(Spares &spares, const Told &told)
 {
     for (const Spare &spare : spares)
         if (spare.armed)
             return;
+    std::string go(1, SPARE_GO);
+    const auto count = static_cast<std::uint32_t>(told.size());
+    go.append(reinterpret_cast<const char *>(&count), sizeof count);
+    for (const std::uint64_t id : told)
+        go.append(reinterpret_cast<const char *>(&id), sizeof id);
     for (Spare &spare : spares) {
         if (!spare.ready)
             continue;
-        if (write_fully(spare.channel, &SPARE_GO, 1)) {
+        if (write_fully(spare.channel, go.data(), go.size())) {
             spare.armed = true;
             return;
         }
@@ -448,7 +452,7 @@ int main(int argc, char **argv)
     Spares spares;
     spares[0] = make_spare(socket, original_mask);
     for (;;) {
-        arm_one(spares);
+        arm_one(spares, told);
         const bool armed = spares[0].armed || spares[1].armed;
         // While a spare is armed it alone reads the socket.
         pollfd watched[4] = {{armed ? -1 : socket, POLLIN, 0}, {child_events, POLLIN, 0},
@@ -477,7 +481,7 @@ int main(int argc, char **argv)
             collect_children(socket, children, spares, told);
         }
         // A spare armed from here on reads the socket, even a request already there.
-        arm_one(spares);
+        arm_one(spares, told);
         if (spares[0].armed || spares[1].armed || !watched[0].revents)
             continue;
         Incoming in;
