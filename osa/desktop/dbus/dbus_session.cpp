@@ -49,6 +49,7 @@ struct DBusSession::Library {
     decltype(&dbus_connection_unref) connection_unref;
     decltype(&dbus_message_new_method_call) new_method_call;
     decltype(&dbus_message_copy) message_copy;
+    decltype(&dbus_message_set_auto_start) set_auto_start;
     decltype(&dbus_message_unref) message_unref;
     decltype(&dbus_connection_send_with_reply_and_block) send_with_reply_and_block;
     decltype(&dbus_message_iter_init_append) iter_init_append;
@@ -83,6 +84,7 @@ struct DBusSession::Library {
         lib.connection_unref = symbol<decltype(lib.connection_unref)>(h, "dbus_connection_unref");
         lib.new_method_call = symbol<decltype(lib.new_method_call)>(h, "dbus_message_new_method_call");
         lib.message_copy = symbol<decltype(lib.message_copy)>(h, "dbus_message_copy");
+        lib.set_auto_start = symbol<decltype(lib.set_auto_start)>(h, "dbus_message_set_auto_start");
         lib.message_unref = symbol<decltype(lib.message_unref)>(h, "dbus_message_unref");
         lib.send_with_reply_and_block =
             symbol<decltype(lib.send_with_reply_and_block)>(h, "dbus_connection_send_with_reply_and_block");
@@ -187,7 +189,7 @@ DBusMessage *DBusSession::new_call(const std::string &service, const std::string
     return message;
 }
 
-DBusMessage *DBusSession::send(DBusMessage *message, const std::string &what)
+DBusMessage *DBusSession::send(DBusMessage *message, const std::string &what, bool *unowned)
 {
     DBusError error;
     lib_->error_init(&error);
@@ -205,6 +207,13 @@ DBusMessage *DBusSession::send(DBusMessage *message, const std::string &what)
         reply = lib_->send_with_reply_and_block(connection_, message, kTimeoutMs, &error);
     }
     lib_->message_unref(message);
+    if (!reply && unowned
+        && (lib_->error_has_name(&error, DBUS_ERROR_SERVICE_UNKNOWN)
+            || lib_->error_has_name(&error, DBUS_ERROR_NAME_HAS_NO_OWNER))) {
+        lib_->error_free(&error);
+        *unowned = true;
+        return nullptr;
+    }
     if (!reply) {
         const std::string detail = error.message ? error.message : "no reply";
         lib_->error_free(&error);
@@ -258,6 +267,19 @@ void DBusSession::call(const std::string &service, const std::string &path, cons
                        const std::string &method)
 {
     release(send(new_call(service, path, interface, method), method));
+}
+
+bool DBusSession::call_if_owned(const std::string &service, const std::string &path, const std::string &interface,
+                                const std::string &method)
+{
+    DBusMessage *message = new_call(service, path, interface, method);
+    lib_->set_auto_start(message, false);
+    bool unowned = false;
+    DBusMessage *reply = send(message, method, &unowned);
+    if (unowned)
+        return false;
+    release(reply);
+    return true;
 }
 
 DBusMessage *DBusSession::read_property(const std::string &service, const std::string &path,

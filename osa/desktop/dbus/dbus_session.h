@@ -29,6 +29,9 @@ public:
     std::vector<std::string> list_names();
     void call(const std::string &service, const std::string &path, const std::string &interface,
               const std::string &method);
+    // The same call, without having the bus start the service: false when no one owns its name.
+    bool call_if_owned(const std::string &service, const std::string &path, const std::string &interface,
+                       const std::string &method);
     double get_double(const std::string &service, const std::string &path, const std::string &interface,
                       const std::string &property);
     std::string get_string(const std::string &service, const std::string &path, const std::string &interface,
@@ -62,8 +65,9 @@ private:
     // (released by the caller), or null when the property has another type.
     DBusMessage *get_property(const std::string &service, const std::string &path, const std::string &interface,
                               const std::string &property, int type, void *value);
-    // Sends and waits; gives the reply, which the caller releases with release().
-    DBusMessage *send(DBusMessage *message, const std::string &what);
+    // Sends and waits; gives the reply, which the caller releases with release(). With
+    // `unowned`, a name no one owns gives null and sets it instead of throwing.
+    DBusMessage *send(DBusMessage *message, const std::string &what, bool *unowned = nullptr);
     void release(DBusMessage *message);
     // The value under a read iterator as text (see get_text_map).
     std::string basic_text(DBusMessageIter *it) const;

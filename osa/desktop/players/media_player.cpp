@@ -54,10 +54,13 @@ bool MediaPlayer::running(DBusSession &bus, const std::string &app, std::string 
     return false;
 }
 
-MediaPlayer::MediaPlayer(DBusSession &bus, const std::string &app) : bus_(bus)
+MediaPlayer::MediaPlayer(DBusSession &bus, const std::string &app) : bus_(bus), app_(app) {}
+
+const std::string &MediaPlayer::service()
 {
-    if (!running(bus, app, &service_))
-        throw ActionError(app + " got an error: Application isn't running.", -600);
+    if (service_.empty() && !running(bus_, app_, &service_))
+        throw ActionError(app_ + " got an error: Application isn't running.", -600);
+    return service_;
 }
 
 void MediaPlayer::command(const std::string &name)
@@ -73,19 +76,24 @@ void MediaPlayer::command(const std::string &name)
         method = "Next";
     else if (name == "previous track")
         method = "Previous";
-    bus_.call(service_, kPath, kPlayer, method);
+    // The player's usual name is called straight away: a button that plays or pauses then
+    // costs one call, not a look-up on the bus first.
+    const std::string usual = service_name(app_);
+    if (!usual.empty() && bus_.call_if_owned(usual, kPath, kPlayer, method))
+        return;
+    bus_.call(service(), kPath, kPlayer, method);
 }
 
-void MediaPlayer::set_volume(int percent) { bus_.set_double(service_, kPath, kPlayer, "Volume", percent / 100.0); }
+void MediaPlayer::set_volume(int percent) { bus_.set_double(service(), kPath, kPlayer, "Volume", percent / 100.0); }
 
 int MediaPlayer::volume()
 {
-    return static_cast<int>(std::lround(bus_.get_double(service_, kPath, kPlayer, "Volume") * 100));
+    return static_cast<int>(std::lround(bus_.get_double(service(), kPath, kPlayer, "Volume") * 100));
 }
 
 std::string MediaPlayer::state()
 {
-    const std::string status = bus_.get_string(service_, kPath, kPlayer, "PlaybackStatus");
+    const std::string status = bus_.get_string(service(), kPath, kPlayer, "PlaybackStatus");
     if (status == "Playing")
         return "playing";
     if (status == "Paused")
@@ -93,13 +101,13 @@ std::string MediaPlayer::state()
     return "stopped";
 }
 
-void MediaPlayer::quit() { bus_.call(service_, kPath, kRoot, "Quit"); }
+void MediaPlayer::quit() { bus_.call(service(), kPath, kRoot, "Quit"); }
 
-void MediaPlayer::raise() { bus_.call(service_, kPath, kRoot, "Raise"); }
+void MediaPlayer::raise() { bus_.call(service(), kPath, kRoot, "Raise"); }
 
 TrackInfo MediaPlayer::track()
 {
-    std::map<std::string, std::string> metadata = bus_.get_text_map(service_, kPath, kPlayer, "Metadata");
+    std::map<std::string, std::string> metadata = bus_.get_text_map(service(), kPath, kPlayer, "Metadata");
     TrackInfo info;
     info.name = metadata["xesam:title"];
     info.artist = metadata["xesam:artist"];
@@ -122,13 +130,13 @@ TrackInfo MediaPlayer::track()
     return info;
 }
 
-double MediaPlayer::position() { return bus_.get_int64(service_, kPath, kPlayer, "Position") / kMicroseconds; }
+double MediaPlayer::position() { return bus_.get_int64(service(), kPath, kPlayer, "Position") / kMicroseconds; }
 
 void MediaPlayer::set_position(double seconds)
 {
     // SetPosition names the track it means, so a track change in between is ignored by the player.
-    std::string track = bus_.get_text_map(service_, kPath, kPlayer, "Metadata")["mpris:trackid"];
+    std::string track = bus_.get_text_map(service(), kPath, kPlayer, "Metadata")["mpris:trackid"];
     if (track.empty() || track.front() != '/')
         track = kNoTrack;
-    bus_.call(service_, kPath, kPlayer, "SetPosition", track, std::llround(std::max(0.0, seconds) * kMicroseconds));
+    bus_.call(service(), kPath, kPlayer, "SetPosition", track, std::llround(std::max(0.0, seconds) * kMicroseconds));
 }

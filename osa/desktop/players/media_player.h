@@ -8,7 +8,7 @@ struct TrackInfo;
 // An application's media player on the session bus (MPRIS), found by its lower-cased name.
 class MediaPlayer {
 public:
-    // Throws ActionError -600 when the application has no player on the bus.
+    // Every call throws ActionError -600 when the application has no player on the bus.
     MediaPlayer(DBusSession &bus, const std::string &app);
 
     // "playpause", "play", "pause", "stop", "next track" or "previous track"
@@ -28,6 +28,10 @@ public:
     static bool running(DBusSession &bus, const std::string &app, std::string *service);
 
 private:
+    // The player's name on the bus, found on first use.
+    const std::string &service();
+
     DBusSession &bus_;
+    std::string app_;
     std::string service_;
 };
