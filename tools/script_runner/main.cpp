@@ -7,6 +7,7 @@
 // connection, nor for a hand-over through the runner.
 #include "dry_run_actions.h"
 #include "osa_commands.h"
+#include "socket_io.h"
 #include "utils/warm_runner_protocol.h"
 #include "warm_services.h"
 
@@ -59,25 +60,10 @@ constexpr char SPARE_TOOK = 'D';
 
 constexpr int SPARE_AFTER_IDLE_MS = 30;
 
-bool write_fully(int fd, const void *buffer, std::size_t size)
-{
-    const auto *bytes = static_cast<const char *>(buffer);
-    while (size > 0) {
-        const ssize_t count = ::write(fd, bytes, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 void send_reply(int socket, std::uint64_t id, std::int32_t kind, std::int32_t value)
 {
     const Reply reply{id, kind, value};
-    write_fully(socket, &reply, sizeof reply);
+    socket_io::send_all(socket, &reply, sizeof reply);
 }
 
 bool parse_strings(const std::string &payload, const Request &request, std::vector<std::string> &arguments,
@@ -234,7 +220,7 @@ std::string &own_path()
             warm.insert(fd);
     char go = 0;
     std::uint32_t told_count = 0;
-    if (!write_fully(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO
+    if (!socket_io::send_all(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO
         || !read_fully(SPARE_CHANNEL_FD, &told_count, sizeof told_count))
         ::_exit(0);
     std::vector<std::uint64_t> told(told_count);
@@ -250,7 +236,7 @@ std::string &own_path()
         die_here_for_test("peeked");
         const bool copy = std::find(told.begin(), told.end(), next.id) != told.end();
         if (!copy) {
-            if (!write_fully(SPARE_CHANNEL_FD, &next.id, sizeof next.id))
+            if (!socket_io::send_all(SPARE_CHANNEL_FD, &next.id, sizeof next.id))
                 ::_exit(0);
             die_here_for_test("told");
         }
@@ -261,7 +247,7 @@ std::string &own_path()
             break;
         in.close_pipes();
     }
-    if (!write_fully(SPARE_CHANNEL_FD, &SPARE_TOOK, 1))
+    if (!socket_io::send_all(SPARE_CHANNEL_FD, &SPARE_TOOK, 1))
         ::_exit(0);
     ::close(SPARE_REQUESTS_FD);
     ::close(SPARE_CHANNEL_FD);
@@ -392,7 +378,7 @@ void arm_one(Spares &spares, const Told &told)
     for (Spare &spare : spares) {
         if (!spare.ready)
             continue;
-        if (write_fully(spare.channel, go.data(), go.size())) {
+        if (socket_io::send_all(spare.channel, go.data(), go.size())) {
             spare.armed = true;
             return;
         }

@@ -7,8 +7,9 @@
 
 namespace socket_io {
 
-bool send_all(int socket, const char *data, std::size_t size)
+bool send_all(int socket, const void *buffer, std::size_t size)
 {
+    const auto *data = static_cast<const char *>(buffer);
     while (size > 0) {
         const ssize_t n = ::send(socket, data, size, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
@@ -21,8 +22,9 @@ bool send_all(int socket, const char *data, std::size_t size)
     return true;
 }
 
-bool read_exactly(int socket, char *data, std::size_t size)
+bool read_exactly(int socket, void *buffer, std::size_t size)
 {
+    auto *data = static_cast<char *>(buffer);
     while (size > 0) {
         const ssize_t n = ::read(socket, data, size);
         if (n < 0 && errno == EINTR)
