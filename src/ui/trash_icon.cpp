@@ -1,5 +1,6 @@
 #include "ui/trash_icon.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -37,8 +38,15 @@ QPixmap drawn_at(const QColor &colour, qreal scale)
 
 QIcon trash_icon(const QColor &colour)
 {
+    // Drawn once per colour: every card of a long list asks for the same bin on each rebuild.
+    // Cards are widgets, so this runs on the window's thread only.
+    static QHash<QRgb, QIcon> drawn;
+    auto found = drawn.constFind(colour.rgba());
+    if (found != drawn.constEnd())
+        return *found;
     QIcon icon;
     for (const qreal scale : {1.0, 2.0})
         icon.addPixmap(drawn_at(colour, scale));
+    drawn.insert(colour.rgba(), icon);
     return icon;
 }
