@@ -5,6 +5,7 @@
 #include "support/private_session_bus.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -130,6 +131,33 @@ private slots:
         QCOMPARE(error, QString());
         QCOMPARE(status, 0);
         QCOMPARE(keys_only(portal_->take_calls()), keys);
+    }
+
+    // A held key outlives the script that held it, as on a Mac: a key holder keeps its own portal
+    // session open, and later scripts type through it until everything is let go. Each script
+    // is its own osascript process, as the program runs them.
+    void key_down_holds_across_scripts()
+    {
+        const QString se = QStringLiteral("tell application \"System Events\" to ");
+        portal_->take_calls();
+        for (const QString &script : {se + "key down shift", se + "keystroke \"a\"", se + "key down \"x\"",
+                                      se + "key up {shift, \"x\"}"}) {
+            QProcess tool;
+            tool.start(QStringLiteral(KORVANE_BIN_DIR "/osascript"), {QStringLiteral("-e"), script});
+            QVERIFY(tool.waitForFinished(30000));
+            QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QString());
+            QCOMPARE(tool.exitCode(), 0);
+        }
+        // The holder ends once nothing is held, closing its session.
+        QTRY_VERIFY_WITH_TIMEOUT(portal_->calls().endsWith(QStringLiteral("Close")), 10000);
+        const QStringList calls = portal_->take_calls();
+        QCOMPARE(keys_only(calls), (QStringList{"Keycode 42 1", "Keysym 97 1", "Keysym 97 0", "Keysym 120 1",
+                                                "Keycode 42 0", "Keysym 120 0"}));
+        // One session held everything: nothing closed it between the first key and the last.
+        const qsizetype first = calls.indexOf(QStringLiteral("Keycode 42 1"));
+        const QStringList held = calls.mid(first, calls.indexOf(QStringLiteral("Keysym 120 0")) - first);
+        QVERIFY2(!held.contains(QStringLiteral("Close")) && !held.contains(QStringLiteral("CreateSession")),
+                 qPrintable(calls.join(QLatin1String(", "))));
     }
 
     void route_names_the_portal()

@@ -27,7 +27,7 @@ std::unique_ptr<KeySender> KeySender::for_session()
     if (std::unique_ptr<KeySender> wayland = WaylandKeys::for_display())
         return wayland;
     if (portal_desktop())
-        if (std::unique_ptr<KeySender> portal = PortalKeyboard::connect())
+        if (std::unique_ptr<KeySender> portal = WaylandKeys::through_portal())
             return portal;
     return std::make_unique<XKeyboard>();
 }

@@ -50,6 +50,12 @@ QStringList FakeRemoteDesktop::take_calls()
     return calls;
 }
 
+QStringList FakeRemoteDesktop::calls()
+{
+    QMutexLocker lock(&mutex_);
+    return calls_;
+}
+
 void FakeRemoteDesktop::note(const QString &call)
 {
     QMutexLocker lock(&mutex_);

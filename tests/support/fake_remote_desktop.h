@@ -31,6 +31,8 @@ public:
     void set_token(const QString &token);
     // The calls since the last time, and forgets them.
     QStringList take_calls();
+    // The calls since take_calls, kept.
+    QStringList calls();
 
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap &options);

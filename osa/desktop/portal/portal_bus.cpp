@@ -100,6 +100,21 @@ PortalBus::~PortalBus()
     dbus_connection_unref(connection_);
 }
 
+int PortalBus::fd() const
+{
+    int fd = -1;
+    return dbus_connection_get_unix_fd(connection_, &fd) ? fd : -1;
+}
+
+bool PortalBus::dispatch()
+{
+    if (!dbus_connection_read_write(connection_, 0))
+        return false;
+    while (DBusMessage *message = dbus_connection_pop_message(connection_))
+        dbus_message_unref(message);
+    return dbus_connection_get_is_connected(connection_);
+}
+
 bool PortalBus::has_portal()
 {
     DBusError error;

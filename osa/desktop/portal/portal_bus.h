@@ -35,6 +35,10 @@ public:
     void notify(const std::string &method, const std::string &session, int32_t value, uint32_t state);
     // Ends the session; a failure is only printed, as there is nothing left to do.
     void close_session(const std::string &session);
+    // The connection, for a loop that waits on it between calls; `dispatch` reads and drops
+    // what arrived (no call is waiting then) and is false once the bus is gone.
+    int fd() const;
+    bool dispatch();
 
 private:
     DBusMessage *call(const std::string &method, const std::string &session, const Options &options);

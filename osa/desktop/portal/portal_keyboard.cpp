@@ -60,6 +60,8 @@ PortalKeyboard::~PortalKeyboard()
     try {
         for (int code : std::vector<int>(down_))
             key(code, false);
+        for (uint32_t held : std::vector<uint32_t>(held_keysyms_))
+            keysym(held, false);
     } catch (const ActionError &) {
     }
     bus_->close_session(session_);
@@ -111,16 +113,30 @@ void PortalKeyboard::key(int code, bool down)
         down_.erase(std::remove(down_.begin(), down_.end(), code), down_.end());
 }
 
+void PortalKeyboard::keysym(uint32_t value, bool down)
+{
+    bus_->notify("NotifyKeyboardKeysym", session_, static_cast<int32_t>(value), down ? 1 : 0);
+    const auto held = std::find(held_keysyms_.begin(), held_keysyms_.end(), value);
+    if (down && held == held_keysyms_.end())
+        held_keysyms_.push_back(value);
+    if (!down && held != held_keysyms_.end())
+        held_keysyms_.erase(held);
+}
+
+int PortalKeyboard::fd() const { return bus_->fd(); }
+
+bool PortalKeyboard::dispatch() { return bus_->dispatch(); }
+
 void PortalKeyboard::tap_code(unsigned long code)
 {
     key(static_cast<int>(code), true);
     key(static_cast<int>(code), false);
 }
 
-void PortalKeyboard::tap_keysym(unsigned long keysym)
+void PortalKeyboard::tap_keysym(unsigned long value)
 {
-    bus_->notify("NotifyKeyboardKeysym", session_, static_cast<int32_t>(keysym), 1);
-    bus_->notify("NotifyKeyboardKeysym", session_, static_cast<int32_t>(keysym), 0);
+    bus_->notify("NotifyKeyboardKeysym", session_, static_cast<int32_t>(value), 1);
+    bus_->notify("NotifyKeyboardKeysym", session_, static_cast<int32_t>(value), 0);
 }
 
 void PortalKeyboard::with_modifiers(const std::vector<std::string> &modifiers,
@@ -177,5 +193,5 @@ void PortalKeyboard::toggle(const std::string &key_name, bool down)
             key(code, down);
         return;
     }
-    bus_->notify("NotifyKeyboardKeysym", session_, static_cast<int32_t>(keysym_for_char(chars.front())), down ? 1 : 0);
+    keysym(keysym_for_char(chars.front()), down);
 }

@@ -2,7 +2,6 @@
 
 #include "action_error.h"
 #include "socket_io.h"
-#include "virtual_keyboard.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,7 +17,9 @@
 
 namespace {
 
-constexpr int kAnswerTimeoutMs = 5000;
+constexpr int kQuickMs = 5000;
+// A portal may be asking the user, the first time, before the holder's first key goes.
+constexpr int kAnswerTimeoutMs = 120000;
 
 // A request travels as its field count and then each field's length and bytes, one per line:
 // text may hold any character.
@@ -70,7 +71,7 @@ bool decode(const std::string &data, std::vector<std::string> &fields)
 }
 
 // Carries out one request on the holder's keyboard: "" when done, else "<number> <message>".
-std::string carry_out(VirtualKeyboard &keyboard, const std::vector<std::string> &fields)
+std::string carry_out(HeldKeyboard &keyboard, const std::vector<std::string> &fields)
 {
     try {
         if (fields.size() >= 2 && fields[0] == "code")
@@ -137,7 +138,7 @@ bool KeyHolder::send(const std::vector<std::string> &request)
                       std::atoi(answer.c_str()));
 }
 
-bool KeyHolder::start()
+bool KeyHolder::start(HeldKeyboard::Maker make)
 {
     if (socket_path().empty())
         return false;
@@ -151,7 +152,7 @@ bool KeyHolder::start()
         // Twice, so the holder belongs to no script and no runner waits for it.
         setsid();
         if (fork() == 0)
-            run(ready[1]);
+            run(ready[1], make);
         _exit(0);
     }
     close(ready[1]);
@@ -159,14 +160,14 @@ bool KeyHolder::start()
         waitpid(child, nullptr, 0);
     char byte = 0;
     pollfd p{ready[0], POLLIN, 0};
-    const bool started = child > 0 && poll(&p, 1, kAnswerTimeoutMs) > 0 && read(ready[0], &byte, 1) == 1;
+    const bool started = child > 0 && poll(&p, 1, kQuickMs) > 0 && read(ready[0], &byte, 1) == 1;
     close(ready[0]);
     if (!started)
         std::fprintf(stderr, "[keys] the key holder did not start; held keys end with the script\n");
     return started;
 }
 
-void KeyHolder::run(int ready)
+void KeyHolder::run(int ready, HeldKeyboard::Maker make)
 {
     // Nothing of the script's may stay open here: a runner reading its output would wait for ever.
     if (ready != 3) {
@@ -180,7 +181,7 @@ void KeyHolder::run(int ready)
     if (null > 2)
         close(null);
 
-    std::unique_ptr<VirtualKeyboard> keyboard = VirtualKeyboard::connect();
+    std::unique_ptr<HeldKeyboard> keyboard = make();
     const std::string path = socket_path();
     const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (!keyboard || listener < 0)
@@ -221,7 +222,7 @@ void KeyHolder::run(int ready)
         if (client < 0)
             continue;
         std::vector<std::string> fields;
-        const std::string request = read_until_end(client, kAnswerTimeoutMs);
+        const std::string request = read_until_end(client, kQuickMs);
         if (!request.empty()) {
             const std::string error
                 = decode(request, fields) ? carry_out(*keyboard, fields) : "-50 The key holder got a broken request.";
@@ -233,5 +234,6 @@ void KeyHolder::run(int ready)
     }
     // Requests already waiting were never read: their scripts press their keys themselves.
     unlink(path.c_str());
+    keyboard.reset();
     _exit(0);
 }

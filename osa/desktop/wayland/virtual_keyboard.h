@@ -1,6 +1,6 @@
 #pragma once
 
-#include "key_sender.h"
+#include "held_keyboard.h"
 #include "key_layout.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ struct zwp_virtual_keyboard_v1;
 // Presses keys through a wlroots compositor's virtual-keyboard protocol (sway, Hyprland,
 // river, labwc…). The keys reach every window, Wayland's and XWayland's, with this keyboard's
 // own keymap, so they mean the same whatever layout the user types with.
-class VirtualKeyboard : public KeySender {
+class VirtualKeyboard : public HeldKeyboard {
 public:
     // The compositor's virtual keyboard; nullptr when there is no compositor or it offers none.
     static std::unique_ptr<VirtualKeyboard> connect();
@@ -34,12 +34,9 @@ public:
     // slowest part of a first key.
     bool prepare() override;
 
-    // True while a `key down` is not yet let go.
-    bool holds_keys() const;
-    // The connection, for a loop that waits on it; `dispatch` reads what arrived on it and is
-    // false once the compositor is gone.
-    int fd() const;
-    bool dispatch();
+    bool holds_keys() const override;
+    int fd() const override;
+    bool dispatch() override;
 
 private:
     VirtualKeyboard() = default;

@@ -1,18 +1,29 @@
 #include "wayland_keys.h"
 
 #include "key_holder.h"
+#include "portal/portal_keyboard.h"
 #include "virtual_keyboard.h"
 
-WaylandKeys::WaylandKeys(std::unique_ptr<VirtualKeyboard> own) : own_(std::move(own)) {}
+WaylandKeys::WaylandKeys(std::unique_ptr<HeldKeyboard> own, HeldKeyboard::Maker make) : own_(std::move(own)), make_(make) {}
 
 WaylandKeys::~WaylandKeys() = default;
 
-std::unique_ptr<WaylandKeys> WaylandKeys::for_display()
+std::unique_ptr<WaylandKeys> WaylandKeys::open(HeldKeyboard::Maker make)
 {
-    std::unique_ptr<VirtualKeyboard> own = VirtualKeyboard::connect();
+    std::unique_ptr<HeldKeyboard> own = make();
     if (!own)
         return nullptr;
-    return std::unique_ptr<WaylandKeys>(new WaylandKeys(std::move(own)));
+    return std::unique_ptr<WaylandKeys>(new WaylandKeys(std::move(own), make));
+}
+
+std::unique_ptr<WaylandKeys> WaylandKeys::for_display()
+{
+    return open([]() -> std::unique_ptr<HeldKeyboard> { return VirtualKeyboard::connect(); });
+}
+
+std::unique_ptr<WaylandKeys> WaylandKeys::through_portal()
+{
+    return open([]() -> std::unique_ptr<HeldKeyboard> { return PortalKeyboard::connect(); });
 }
 
 bool WaylandKeys::prepare() { return own_->prepare(); }
@@ -42,7 +53,7 @@ void WaylandKeys::toggle(const std::string &key, bool down)
     const std::vector<std::string> fields{"toggle", key, down ? "down" : "up"};
     if (KeyHolder::send(fields))
         return;
-    if (down && KeyHolder::start() && KeyHolder::send(fields))
+    if (down && KeyHolder::start(make_) && KeyHolder::send(fields))
         return;
     // Without a holder the key stays held only until this script ends.
     own_->toggle(key, down);

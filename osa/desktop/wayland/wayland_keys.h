@@ -1,19 +1,20 @@
 #pragma once
 
-#include "key_sender.h"
+#include "held_keyboard.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class VirtualKeyboard;
-
-// Keys on a wlroots compositor: pressed by this script's own virtual keyboard, or, while an
-// earlier `key down` holds a key, by the key holder that keeps it held (see KeyHolder).
+// Keys on a Wayland desktop: pressed by this script's own keyboard (the compositor's virtual
+// keyboard, or a session of the desktop's RemoteDesktop portal), or, while an earlier `key down`
+// holds a key, by the key holder that keeps it held (see KeyHolder).
 class WaylandKeys : public KeySender {
 public:
     // nullptr when the compositor offers no virtual keyboard.
     static std::unique_ptr<WaylandKeys> for_display();
+    // nullptr when no portal answers on the session bus.
+    static std::unique_ptr<WaylandKeys> through_portal();
     ~WaylandKeys() override;
 
     void press_key_code(int mac_code, const std::vector<std::string> &modifiers) override;
@@ -23,9 +24,11 @@ public:
     bool prepare() override;
 
 private:
-    explicit WaylandKeys(std::unique_ptr<VirtualKeyboard> own);
+    WaylandKeys(std::unique_ptr<HeldKeyboard> own, HeldKeyboard::Maker make);
+    static std::unique_ptr<WaylandKeys> open(HeldKeyboard::Maker make);
     static std::vector<std::string> request(const std::string &kind, const std::string &value,
                                             const std::vector<std::string> &modifiers);
 
-    std::unique_ptr<VirtualKeyboard> own_;
+    std::unique_ptr<HeldKeyboard> own_;
+    HeldKeyboard::Maker make_;
 };
