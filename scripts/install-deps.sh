@@ -7,7 +7,7 @@ pulseaudio pulseaudio-utils
 xvfb xauth dbus dbus-x11 fonts-noto-color-emoji util-linux
 at-spi2-core gir1.2-atspi-2.0 python3-gi python3-rtmidi
 librsvg2-bin desktop-file-utils appstream dpkg-dev trayer x11-utils x11-apps netpbm python3 openbox xdotool
-sway wev libwayland-dev wayland-protocols libxkbcommon-dev
+sway wev libwayland-dev wayland-protocols libxkbcommon-dev kwin-wayland
 libglib2.0-bin gsettings-desktop-schemas"
 missing=""
 for p in $PACKAGES; do

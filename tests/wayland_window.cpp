@@ -19,6 +19,10 @@ struct Window {
     xdg_wm_base *wm_base = nullptr;
     wl_surface *surface = nullptr;
     wl_buffer *buffer = nullptr;
+    int width = 64;
+    int height = 64;
+    int pending_width = 0;
+    int pending_height = 0;
     int active = -1;
     bool pending_active = false;
 };
@@ -34,6 +38,21 @@ void on_global(void *data, wl_registry *registry, uint32_t name, const char *int
         w->wm_base = static_cast<xdg_wm_base *>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
 }
 
+// A window as big as the compositor asks (as a real program draws one), so that a size set
+// from a script is the size read back.
+wl_buffer *make_buffer(wl_shm *shm, int width, int height)
+{
+    const int bytes = width * height * 4;
+    const int fd = memfd_create("window", MFD_CLOEXEC);
+    if (fd < 0 || ftruncate(fd, bytes) != 0)
+        return nullptr;
+    wl_shm_pool *pool = wl_shm_create_pool(shm, fd, bytes);
+    wl_buffer *buffer = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
+    wl_shm_pool_destroy(pool);
+    close(fd);
+    return buffer;
+}
+
 void on_global_remove(void *, wl_registry *, uint32_t) {}
 
 void on_ping(void *, xdg_wm_base *base, uint32_t serial) { xdg_wm_base_pong(base, serial); }
@@ -42,6 +61,15 @@ void on_surface_configure(void *data, xdg_surface *surface, uint32_t serial)
 {
     auto *w = static_cast<Window *>(data);
     xdg_surface_ack_configure(surface, serial);
+    if (w->pending_width > 0 && w->pending_height > 0
+        && (w->pending_width != w->width || w->pending_height != w->height)) {
+        if (wl_buffer *resized = make_buffer(w->shm, w->pending_width, w->pending_height)) {
+            wl_buffer_destroy(w->buffer);
+            w->buffer = resized;
+            w->width = w->pending_width;
+            w->height = w->pending_height;
+        }
+    }
     wl_surface_attach(w->surface, w->buffer, 0, 0);
     wl_surface_commit(w->surface);
     if (w->pending_active != (w->active == 1)) {
@@ -51,8 +79,10 @@ void on_surface_configure(void *data, xdg_surface *surface, uint32_t serial)
     }
 }
 
-void on_toplevel_configure(void *data, xdg_toplevel *, int32_t, int32_t, wl_array *states)
+void on_toplevel_configure(void *data, xdg_toplevel *, int32_t width, int32_t height, wl_array *states)
 {
+    static_cast<Window *>(data)->pending_width = width;
+    static_cast<Window *>(data)->pending_height = height;
     const auto *begin = static_cast<const uint32_t *>(states->data);
     const auto *end = begin + states->size / sizeof(uint32_t);
     static_cast<Window *>(data)->pending_active
@@ -60,19 +90,6 @@ void on_toplevel_configure(void *data, xdg_toplevel *, int32_t, int32_t, wl_arra
 }
 
 void on_close(void *, xdg_toplevel *) {}
-
-wl_buffer *make_buffer(wl_shm *shm)
-{
-    constexpr int size = 64;
-    const int fd = memfd_create("window", MFD_CLOEXEC);
-    if (fd < 0 || ftruncate(fd, size * size * 4) != 0)
-        return nullptr;
-    wl_shm_pool *pool = wl_shm_create_pool(shm, fd, size * size * 4);
-    wl_buffer *buffer = wl_shm_pool_create_buffer(pool, 0, size, size, size * 4, WL_SHM_FORMAT_XRGB8888);
-    wl_shm_pool_destroy(pool);
-    close(fd);
-    return buffer;
-}
 
 } // namespace
 
@@ -91,7 +108,7 @@ int main(int argc, char **argv)
         return 1;
     static const xdg_wm_base_listener base_listener{&on_ping};
     xdg_wm_base_add_listener(w.wm_base, &base_listener, &w);
-    w.buffer = make_buffer(w.shm);
+    w.buffer = make_buffer(w.shm, w.width, w.height);
     w.surface = wl_compositor_create_surface(w.compositor);
     xdg_surface *surface = xdg_wm_base_get_xdg_surface(w.wm_base, w.surface);
     static const xdg_surface_listener surface_listener{&on_surface_configure};

@@ -6,7 +6,7 @@
 #include "desktop_files.h"
 #include "players/media_player.h"
 #include "players/player_options.h"
-#include "wayland/sway_windows.h"
+#include "window_places.h"
 #include "window_reach.h"
 #include "x11/window_tool.h"
 
@@ -29,7 +29,7 @@ void DesktopActions::set_input_volume(int percent)
 
 namespace {
 
-// Off sway, a Wayland desktop shows no other program its windows: only X applications'
+// Off sway and KWin, a Wayland desktop shows no other program its windows: only X applications'
 // windows are reached, through XWayland's display, and any other miss says so.
 template <typename Act>
 auto through_x(const std::string &construct, Act act) -> decltype(act())
@@ -51,8 +51,8 @@ auto through_x(const std::string &construct, Act act) -> decltype(act())
 
 std::string DesktopActions::frontmost_process()
 {
-    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
-        return sway->active_process();
+    if (std::unique_ptr<WindowPlaces> places = WindowPlaces::for_session())
+        return places->active_process();
     return through_x("frontmost process", [] {
         std::string name = WindowTool::active_process();
         // A Wayland window in front is no X window: not knowing is not "none".
@@ -64,29 +64,29 @@ std::string DesktopActions::frontmost_process()
 
 void DesktopActions::hide_process(const std::string &process)
 {
-    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
-        return sway->hide(process);
+    if (std::unique_ptr<WindowPlaces> places = WindowPlaces::for_session())
+        return places->hide(process);
     through_x("set visible of process", [&] { WindowTool::hide(process); });
 }
 
 std::vector<int> DesktopActions::window_bounds(const std::string &app, int index)
 {
-    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
-        return sway->bounds(app, index);
+    if (std::unique_ptr<WindowPlaces> places = WindowPlaces::for_session())
+        return places->bounds(app, index);
     return through_x("bounds of window", [&] { return WindowTool::bounds(app, index); });
 }
 
 void DesktopActions::set_window_bounds(const std::string &app, int index, const std::vector<int> &bounds)
 {
-    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
-        return sway->set_bounds(app, index, bounds);
+    if (std::unique_ptr<WindowPlaces> places = WindowPlaces::for_session())
+        return places->set_bounds(app, index, bounds);
     through_x("set bounds of window", [&] { WindowTool::set_bounds(app, index, bounds); });
 }
 
 std::vector<int> DesktopActions::screen_bounds()
 {
-    if (std::unique_ptr<SwayWindows> sway = SwayWindows::connect())
-        return sway->screen();
+    if (std::unique_ptr<WindowPlaces> places = WindowPlaces::for_session())
+        return places->screen();
     return through_x("bounds of window of desktop", [] { return WindowTool::screen(); });
 }
 

@@ -1,12 +1,10 @@
 #include "sway_windows.h"
 
 #include "action_error.h"
-#include "desktop_processes.h"
 #include "desktop_tools.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -48,14 +46,6 @@ std::string lower(std::string text)
     return text;
 }
 
-std::string process_name(int pid)
-{
-    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-    std::string name;
-    std::getline(comm, name);
-    return name;
-}
-
 ActionError no_answer(const std::string &construct)
 {
     return ActionError("sway did not answer for “" + construct + "”.", DesktopTools::kServiceError);
@@ -71,12 +61,12 @@ std::unique_ptr<SwayWindows> SwayWindows::connect()
     return std::unique_ptr<SwayWindows>(new SwayWindows(std::move(ipc)));
 }
 
-std::vector<SwayWindows::Window> SwayWindows::windows(const std::string &construct)
+std::vector<ListedWindow> SwayWindows::windows(const std::string &construct)
 {
     const std::optional<json> tree = ipc_->ask(SwayIpc::GetTree);
     if (!tree)
         throw no_answer(construct);
-    std::vector<Window> found;
+    std::vector<ListedWindow> found;
     std::vector<std::pair<const json *, bool>> pending{{&*tree, false}};
     while (!pending.empty()) {
         const auto [node, hidden] = pending.back();
@@ -84,8 +74,8 @@ std::vector<SwayWindows::Window> SwayWindows::windows(const std::string &constru
         const bool hides = hidden || (text_of(*node, "type") == "workspace" && text_of(*node, "name") == kScratchpad);
         const int pid = static_cast<int>(number_of(*node, "pid"));
         if (pid > 0 && !hides) {
-            Window window;
-            window.id = static_cast<long long>(number_of(*node, "id"));
+            ListedWindow window;
+            window.id = std::to_string(static_cast<long long>(number_of(*node, "id")));
             window.pid = pid;
             window.focused = flag_of(*node, "focused");
             window.names.push_back(lower(text_of(*node, "app_id")));
@@ -93,7 +83,7 @@ std::vector<SwayWindows::Window> SwayWindows::windows(const std::string &constru
                 window.names.push_back(lower(text_of(*x, "class")));
                 window.names.push_back(lower(text_of(*x, "instance")));
             }
-            window.names.push_back(lower(process_name(pid)));
+            window.names.push_back(lower(ListedWindow::process_name(pid)));
             if (const json *rect = member(*node, "rect")) {
                 window.x = static_cast<int>(number_of(*rect, "x"));
                 window.y = static_cast<int>(number_of(*rect, "y"));
@@ -117,29 +107,6 @@ std::vector<SwayWindows::Window> SwayWindows::windows(const std::string &constru
     return found;
 }
 
-std::vector<SwayWindows::Window> SwayWindows::windows_of(const std::string &app, const std::string &construct)
-{
-    const std::vector<std::string> forms = DesktopProcesses::name_forms(app);
-    std::vector<Window> mine;
-    for (Window &window : windows(construct))
-        if (std::any_of(window.names.begin(), window.names.end(), [&](const std::string &name) {
-                return !name.empty() && std::find(forms.begin(), forms.end(), name) != forms.end();
-            }))
-            mine.push_back(std::move(window));
-    std::stable_partition(mine.begin(), mine.end(), [](const Window &window) { return window.focused; });
-    return mine;
-}
-
-SwayWindows::Window SwayWindows::window(const std::string &app, int index, const std::string &construct)
-{
-    const std::vector<Window> mine = windows_of(app, construct);
-    if (mine.empty())
-        throw ActionError("Can’t get window of application \"" + app + "\": it has no window on this display.", -1728);
-    if (index < 1 || index > static_cast<int>(mine.size()))
-        throw ActionError("Can’t get window " + std::to_string(index) + " of application \"" + app + "\".", -1728);
-    return mine[static_cast<std::size_t>(index - 1)];
-}
-
 void SwayWindows::run(const std::string &command, const std::string &construct)
 {
     const std::optional<json> replies = ipc_->ask(SwayIpc::RunCommand, command);
@@ -153,22 +120,21 @@ void SwayWindows::run(const std::string &command, const std::string &construct)
 
 std::string SwayWindows::active_process()
 {
-    for (const Window &window : windows("the frontmost process"))
+    for (const ListedWindow &window : windows("the frontmost process"))
         if (window.focused)
-            return process_name(window.pid);
+            return ListedWindow::process_name(window.pid);
     return "";
 }
 
 std::vector<int> SwayWindows::bounds(const std::string &app, int index)
 {
-    const Window found = window(app, index, "bounds of window");
-    return {found.x, found.y, found.x + found.width, found.y + found.height};
+    return ListedWindow::pick(windows("bounds of window"), app, index).bounds();
 }
 
 void SwayWindows::set_bounds(const std::string &app, int index, const std::vector<int> &b)
 {
-    const Window found = window(app, index, "set bounds of window");
-    const std::string target = "[con_id=" + std::to_string(found.id) + "] ";
+    const ListedWindow found = ListedWindow::pick(windows("set bounds of window"), app, index);
+    const std::string target = "[con_id=" + found.id + "] ";
     // The criteria hold for every command after them, up to a semicolon.
     run(target + "floating enable, resize set width " + std::to_string(b[2] - b[0]) + " px height "
             + std::to_string(b[3] - b[1]) + " px, move absolute position " + std::to_string(b[0])
@@ -178,8 +144,8 @@ void SwayWindows::set_bounds(const std::string &app, int index, const std::vecto
 
 void SwayWindows::hide(const std::string &app)
 {
-    for (const Window &window : windows_of(app, "set visible of process"))
-        run("[con_id=" + std::to_string(window.id) + "] move scratchpad", "set visible of process");
+    for (const ListedWindow &window : ListedWindow::of_app(windows("set visible of process"), app))
+        run("[con_id=" + window.id + "] move scratchpad", "set visible of process");
 }
 
 std::vector<int> SwayWindows::screen()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "listed_window.h"
 #include "sway_ipc.h"
+#include "window_places.h"
 
 #include <memory>
 #include <string>
@@ -10,38 +12,23 @@
 // foreign-toplevel list a wlroots compositor gives says nothing of where windows are.
 // Windows of Wayland and of X applications alike; names are tried in every form a program
 // may carry (app_id, X class and instance, process name).
-class SwayWindows {
+class SwayWindows : public WindowPlaces {
 public:
     // nullptr when this session is not sway's.
     static std::unique_ptr<SwayWindows> connect();
 
-    // The command name of the process whose window has the focus; "" when none has.
-    std::string active_process();
-    // {left, top, right, bottom} of the application's index-th window, the focused one first.
-    std::vector<int> bounds(const std::string &app, int index);
+    std::string active_process() override;
+    std::vector<int> bounds(const std::string &app, int index) override;
     // Floats the window first: a tiled window's place and size are the layout's.
-    void set_bounds(const std::string &app, int index, const std::vector<int> &bounds);
+    void set_bounds(const std::string &app, int index, const std::vector<int> &bounds) override;
     // Moves every window of the application to the scratchpad, sway's stand-in for hiding.
-    void hide(const std::string &app);
-    // {left, top, right, bottom} of the output with the focus.
-    std::vector<int> screen();
+    void hide(const std::string &app) override;
+    // The output with the focus.
+    std::vector<int> screen() override;
 
 private:
-    struct Window {
-        long long id = 0;
-        int pid = 0;
-        bool focused = false;
-        std::vector<std::string> names;
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    };
-
     explicit SwayWindows(std::unique_ptr<SwayIpc> ipc) : ipc_(std::move(ipc)) {}
-    std::vector<Window> windows(const std::string &construct);
-    std::vector<Window> windows_of(const std::string &app, const std::string &construct);
-    Window window(const std::string &app, int index, const std::string &construct);
+    std::vector<ListedWindow> windows(const std::string &construct);
     void run(const std::string &command, const std::string &construct);
 
     std::unique_ptr<SwayIpc> ipc_;
