@@ -112,15 +112,12 @@ inline bool peek_request(int socket, Request &request)
     }
 }
 
-// Takes the next request off the socket, whole. A packet too short for its header or
-// larger than MAX_PAYLOAD is Malformed: it is dropped (its pipes closed) and affects no
-// other request.
-inline Received receive_request(int socket)
+// Takes the next request off the socket, whole, once its header has been looked at
+// (`peeked`) by the only reader of the socket. A packet too short for its header or larger
+// than MAX_PAYLOAD is Malformed: it is dropped (its pipes closed) and affects no other request.
+inline Received receive_peeked_request(int socket, const Request &peeked)
 {
     Received in;
-    Request peeked{};
-    if (!peek_request(socket, peeked))
-        return in;
     // One byte more than the header promises tells a packet longer than it says.
     std::vector<char> buffer(sizeof(Request) + std::min(peeked.payload_bytes, MAX_PAYLOAD) + 1);
     char control[CMSG_SPACE(2 * sizeof(int))];
@@ -157,6 +154,15 @@ inline Received receive_request(int socket)
     in.payload.assign(buffer.data() + sizeof(Request), in.request.payload_bytes);
     in.outcome = Received::Taken;
     return in;
+}
+
+// The same without a look first.
+inline Received receive_request(int socket)
+{
+    Request peeked{};
+    if (!peek_request(socket, peeked))
+        return Received{};
+    return receive_peeked_request(socket, peeked);
 }
 
 } // namespace warm_runner

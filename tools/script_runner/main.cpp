@@ -29,6 +29,7 @@
 
 #include <dirent.h>
 #include <poll.h>
+#include <sched.h>
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -141,14 +142,13 @@ std::set<int> open_descriptors()
 }
 
 // Closes every descriptor above the standard streams but `kept`, which the script keeps for
-// itself: what it starts inherits none of them.
+// itself (close-on-exec, so that what it starts inherits none of them).
 void close_all_but(const std::set<int> &kept)
 {
     unsigned from = STDERR_FILENO + 1;
     for (const int fd : kept) {
         if (static_cast<unsigned>(fd) > from)
             ::close_range(from, static_cast<unsigned>(fd) - 1, 0);
-        ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
         from = static_cast<unsigned>(fd) + 1;
     }
     ::close_range(from, UINT_MAX, 0);
@@ -190,6 +190,21 @@ void warm_up()
                    discarded, &actions);
 }
 
+// The runner's bookkeeping (a spare's "I take request n", the next spare) must not take the
+// processor from the script that has just started: as a batch task its wakeups never preempt.
+// What it starts gets the usual scheduling back.
+void bookkeeping_scheduling()
+{
+    const sched_param no_priority{};
+    ::sched_setscheduler(0, SCHED_BATCH, &no_priority);
+}
+
+void scripts_scheduling()
+{
+    const sched_param no_priority{};
+    ::sched_setscheduler(0, SCHED_OTHER, &no_priority);
+}
+
 // The runner's own program, for its spares.
 std::string &own_path()
 {
@@ -216,8 +231,11 @@ std::string &own_path()
     WarmServices::open();
     std::set<int> warm;
     for (const int fd : open_descriptors())
-        if (!before.count(fd))
+        if (!before.count(fd)) {
+            // Set while waiting, not in the script's time.
+            ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
             warm.insert(fd);
+        }
     char go = 0;
     std::uint32_t told_count = 0;
     if (!socket_io::send_all(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO
@@ -240,7 +258,7 @@ std::string &own_path()
                 ::_exit(0);
             die_here_for_test("told");
         }
-        in.received = warm_runner::receive_request(SPARE_REQUESTS_FD);
+        in.received = warm_runner::receive_peeked_request(SPARE_REQUESTS_FD, next);
         if (in.received.outcome == warm_runner::Received::Ended)
             ::_exit(0);
         if (!copy)
@@ -294,7 +312,11 @@ Spare make_spare(int socket, const sigset_t &original_mask)
     sigset_t default_signals;
     sigemptyset(&default_signals);
     sigaddset(&default_signals, SIGPIPE);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF
+                                              | POSIX_SPAWN_SETSCHEDULER);
+    const sched_param no_priority{};
+    posix_spawnattr_setschedpolicy(&attributes, SCHED_OTHER);
+    posix_spawnattr_setschedparam(&attributes, &no_priority);
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setsigmask(&attributes, &original_mask);
     posix_spawnattr_setsigdefault(&attributes, &default_signals);
@@ -430,6 +452,7 @@ int main(int argc, char **argv)
         return 1;
 
     warm_up();
+    bookkeeping_scheduling();
     // A script forked while no spare is ready then only connects. The runner itself opens no
     // connection: its forks would share it.
     WarmServices::load();
@@ -492,6 +515,7 @@ int main(int argc, char **argv)
         const pid_t pid = ::fork();
         if (pid == 0) {
             tie_to_runner(runner);
+            scripts_scheduling();
             ::close(socket);
             ::close(child_events);
             for (const Spare &spare : spares)
