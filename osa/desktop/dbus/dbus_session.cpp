@@ -44,7 +44,6 @@ struct DBusSession::Library {
     decltype(&dbus_bus_register) bus_register;
     decltype(&dbus_connection_set_exit_on_disconnect) set_exit_on_disconnect;
     decltype(&dbus_connection_get_is_connected) is_connected;
-    decltype(&dbus_connection_read_write) read_write;
     decltype(&dbus_connection_close) connection_close;
     decltype(&dbus_connection_unref) connection_unref;
     decltype(&dbus_message_new_method_call) new_method_call;
@@ -79,7 +78,6 @@ struct DBusSession::Library {
         lib.set_exit_on_disconnect =
             symbol<decltype(lib.set_exit_on_disconnect)>(h, "dbus_connection_set_exit_on_disconnect");
         lib.is_connected = symbol<decltype(lib.is_connected)>(h, "dbus_connection_get_is_connected");
-        lib.read_write = symbol<decltype(lib.read_write)>(h, "dbus_connection_read_write");
         lib.connection_close = symbol<decltype(lib.connection_close)>(h, "dbus_connection_close");
         lib.connection_unref = symbol<decltype(lib.connection_unref)>(h, "dbus_connection_unref");
         lib.new_method_call = symbol<decltype(lib.new_method_call)>(h, "dbus_message_new_method_call");
@@ -135,17 +133,12 @@ bool DBusSession::open()
     }
 }
 
-bool DBusSession::alive()
-{
-    // Reading without waiting is what makes libdbus notice that the bus hung up.
-    lib_->read_write(connection_, 0);
-    return lib_->is_connected(connection_) != 0;
-}
-
 void DBusSession::connect()
 {
-    // A connection opened long before (by a warm spare) may have lost its bus since.
-    if (connection_ && alive())
+    // A connection opened long before (by a warm spare) may have lost its bus since: nothing is
+    // read to find out, which would delay the action; a send that finds the bus gone opens a
+    // new connection and sends once more (see send).
+    if (connection_ && lib_->is_connected(connection_))
         return;
     drop();
     // The address is read here on every connection (libdbus would cache it), and without one

@@ -54,7 +54,6 @@ public:
 private:
     struct Library;
     void connect();
-    bool alive();
     void drop();
     DBusMessage *new_call(const std::string &service, const std::string &path, const std::string &interface,
                           const std::string &method);
