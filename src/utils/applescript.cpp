@@ -218,9 +218,13 @@ void run_applescript_async(const QString &script_string, std::optional<int> midi
     QString script = final_script(QString(script_string.constData(), script_string.size()), midi_value);
     // The warm runner starts making the script's child now; the thread only waits for it.
     // The line is printed after: waking the output's thread first would delay the script.
+    // The spare that takes the request was woken on this processor: it goes first, rather than
+    // wait for the line and the thread.
     std::optional<WarmRunner::Request> sent;
     if (WarmRunner *runner = usable_warm_runner(); runner && !nul_error(script))
         sent = runner->send(tool_arguments(script));
+    if (sent)
+        std::this_thread::yield();
     print_line(QStringLiteral("[AppleScript] Async trigger: %1...").arg(first_characters(script_string, 80)));
     try {
         std::thread([script = std::move(script), sent, mapping, on_result = std::move(on_result)] {
