@@ -1,13 +1,12 @@
 #include "dbus_session.h"
 
 #include "action_error.h"
+#include "session_bus_address.h"
 #include "utf8.h"
 
 #include <dbus/dbus.h>
 
-#include <cstdlib>
 #include <dlfcn.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -141,19 +140,9 @@ void DBusSession::connect()
     if (connection_ && lib_->is_connected(connection_))
         return;
     drop();
-    // The address is read here on every connection (libdbus would cache it), and without one
-    // only the desktop's usual socket is tried: libdbus must never launch a bus of its own.
-    std::string address;
-    if (const char *env = std::getenv("DBUS_SESSION_BUS_ADDRESS"); env && *env) {
-        address = env;
-    } else {
-        const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-        struct stat st {};
-        const std::string socket = runtime ? std::string(runtime) + "/bus" : std::string();
-        if (socket.empty() || stat(socket.c_str(), &st) != 0)
-            throw ActionError("No D-Bus session bus is running.", kServiceError);
-        address = "unix:path=" + socket;
-    }
+    const std::string address = SessionBusAddress::find();
+    if (address.empty())
+        throw ActionError("No D-Bus session bus is running.", kServiceError);
     lib_ = Library::load();
     DBusError error;
     lib_->error_init(&error);

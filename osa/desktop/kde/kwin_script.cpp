@@ -1,6 +1,7 @@
 #include "kwin_script.h"
 
 #include "action_error.h"
+#include "dbus/session_bus_address.h"
 #include "desktop_tools.h"
 
 #include <dbus/dbus.h>
@@ -77,9 +78,17 @@ KWinScript::KWinScript(DBusConnection *connection, std::string owner)
 
 std::unique_ptr<KWinScript> KWinScript::connect()
 {
+    const std::string address = SessionBusAddress::find();
+    if (address.empty())
+        return nullptr;
     DBusError error;
     dbus_error_init(&error);
-    DBusConnection *connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    DBusConnection *connection = dbus_connection_open_private(address.c_str(), &error);
+    if (connection && !dbus_bus_register(connection, &error)) {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+        connection = nullptr;
+    }
     dbus_error_free(&error);
     if (!connection)
         return nullptr;

@@ -1,6 +1,7 @@
 #include "portal_bus.h"
 
 #include "action_error.h"
+#include "dbus/session_bus_address.h"
 
 #include <dbus/dbus.h>
 
@@ -81,9 +82,15 @@ PortalBus::Response read_response(DBusMessage *signal)
 
 PortalBus::PortalBus()
 {
+    const std::string address = SessionBusAddress::find();
     DBusError error;
     dbus_error_init(&error);
-    connection_ = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    connection_ = address.empty() ? nullptr : dbus_connection_open_private(address.c_str(), &error);
+    if (connection_ && !dbus_bus_register(connection_, &error)) {
+        dbus_connection_close(connection_);
+        dbus_connection_unref(connection_);
+        connection_ = nullptr;
+    }
     if (!connection_) {
         const std::string why = dbus_error_is_set(&error) ? error.message : "no session bus";
         dbus_error_free(&error);
