@@ -110,6 +110,20 @@ private slots:
         QCOMPARE(window_->presses(keys.size()), keys);
     }
 
+    // Scripts one after another type through one virtual keyboard that outlives them: the
+    // compositor and the window compile its keymap once, not once a script.
+    void scripts_share_one_kept_keyboard()
+    {
+        const QString se = QStringLiteral("tell application \"System Events\" to ");
+        QCOMPARE(run(se + "keystroke \"q\""), std::make_pair(0, QString()));
+        window_->presses(1);
+        window_->take_keymaps();
+        for (const char *text : {"q", "w", "z"})
+            QCOMPARE(run(se + "keystroke \"" + text + "\""), std::make_pair(0, QString()));
+        QCOMPARE(window_->presses(3), (QStringList{"q", "w", "z"}));
+        QCOMPARE(window_->take_keymaps(), 0);
+    }
+
     // A held key outlives the script that held it, as on a Mac, until a later `key up`; the
     // keys typed meanwhile carry it.
     void key_down_holds_across_scripts()

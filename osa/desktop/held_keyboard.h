@@ -18,4 +18,7 @@ public:
     virtual int fd() const = 0;
     // Reads what arrived on the connection; false once the desktop is gone.
     virtual bool dispatch() = 0;
+    // True when a keyboard is worth keeping between scripts even with nothing held: making a
+    // new one costs the desktop more than a key does.
+    virtual bool worth_keeping() const { return false; }
 };

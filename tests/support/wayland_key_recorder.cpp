@@ -53,6 +53,8 @@ void WaylandKeyRecorder::read_lines()
         pending_.remove(0, end + 1);
         if (line.contains(QLatin1String("] enter:")))
             focused_ = true;
+        if (line.contains(QLatin1String("] keymap:")))
+            ++keymaps_;
         if (const auto match = key.match(line); match.hasMatch()) {
             in_press_ = match.captured(1) == QLatin1String("1");
             continue;
@@ -65,6 +67,14 @@ void WaylandKeyRecorder::read_lines()
                 presses_ << (modifiers_.isEmpty() ? QString() : modifiers_ + QLatin1Char('+')) + match.captured(1);
         }
     }
+}
+
+int WaylandKeyRecorder::take_keymaps()
+{
+    read_lines();
+    const int seen = keymaps_;
+    keymaps_ = 0;
+    return seen;
 }
 
 QStringList WaylandKeyRecorder::presses(int at_least)

@@ -19,6 +19,9 @@ public:
     // The presses noted since the last call: waits until `at_least` arrived (or a generous
     // time passed), then until nothing more comes for a moment.
     QStringList presses(int at_least = 0);
+    // The keymaps the window was given since the last call: one each time the keys start
+    // coming from a keyboard it has not been typed into last.
+    int take_keymaps();
 
 private:
     void read_lines();
@@ -29,4 +32,5 @@ private:
     QString modifiers_;
     bool focused_ = false;
     bool in_press_ = false;
+    int keymaps_ = 0;
 };

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kQuickMs = 5000;
+// How long a kept keyboard waits for the next key.
+constexpr int kKeptMs = 10 * 60 * 1000;
 // A portal may be asking the user, the first time, before the holder's first key goes.
 constexpr int kAnswerTimeoutMs = 120000;
 
@@ -138,6 +140,15 @@ bool KeyHolder::send(const std::vector<std::string> &request)
                       std::atoi(answer.c_str()));
 }
 
+bool KeyHolder::running()
+{
+    const int fd = connect_to(socket_path());
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+
 bool KeyHolder::start(HeldKeyboard::Maker make)
 {
     if (socket_path().empty())
@@ -210,9 +221,13 @@ void KeyHolder::run(int ready, HeldKeyboard::Maker make)
     close(3);
 
     bool served = false;
-    while (!served || keyboard->holds_keys()) {
+    const bool kept = keyboard->worth_keeping();
+    while (kept || !served || keyboard->holds_keys()) {
         pollfd fds[2] = {{listener, POLLIN, 0}, {keyboard->fd(), POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0 && errno != EINTR)
+        const int woken = poll(fds, 2, kept && !keyboard->holds_keys() ? kKeptMs : -1);
+        if (woken == 0)
+            break;
+        if (woken < 0 && errno != EINTR)
             break;
         if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR)) && !keyboard->dispatch())
             break;

@@ -9,7 +9,8 @@
 // session) while keys are held. The desktop lets go of a keyboard's keys when the script that
 // made it ends, and a key held on one keyboard does not shift the keys of another; so once a
 // script holds a key, it and every later script type through this one keyboard until
-// everything is let go, when the holder ends.
+// everything is let go, when the holder ends. A keyboard worth keeping (see HeldKeyboard) is
+// kept until nothing has been typed for a while, and every script types through it.
 class KeyHolder {
 public:
 
@@ -20,6 +21,8 @@ public:
     // Starts the holder for this display, with the keyboard `make` opens (or finds one another
     // script started); false when it could not.
     static bool start(HeldKeyboard::Maker make);
+    // True when a holder serves this display now.
+    static bool running();
 
 private:
     static std::string socket_path();

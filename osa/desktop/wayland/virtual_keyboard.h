@@ -35,6 +35,10 @@ public:
     bool prepare() override;
 
     bool holds_keys() const override;
+    // The compositor compiles the keymap of each new virtual keyboard, and every window it
+    // then types into compiles it again: at a few a second that is most of the compositor's
+    // time, and each key waits for it.
+    bool worth_keeping() const override { return true; }
     int fd() const override;
     bool dispatch() override;
 

@@ -26,7 +26,21 @@ std::unique_ptr<WaylandKeys> WaylandKeys::through_portal()
     return open([]() -> std::unique_ptr<HeldKeyboard> { return PortalKeyboard::connect(); });
 }
 
-bool WaylandKeys::prepare() { return own_->prepare(); }
+// A keyboard worth keeping is the holder's: a spare starts it while it waits, rather than
+// make a keyboard of its own.
+bool WaylandKeys::prepare()
+{
+    if (own_->worth_keeping())
+        return KeyHolder::running() || KeyHolder::start(make_);
+    return own_->prepare();
+}
+
+bool WaylandKeys::through_holder(const std::vector<std::string> &request)
+{
+    if (KeyHolder::send(request))
+        return true;
+    return own_->worth_keeping() && KeyHolder::start(make_) && KeyHolder::send(request);
+}
 
 std::vector<std::string> WaylandKeys::request(const std::string &kind, const std::string &value,
                                               const std::vector<std::string> &modifiers)
@@ -38,13 +52,13 @@ std::vector<std::string> WaylandKeys::request(const std::string &kind, const std
 
 void WaylandKeys::press_key_code(int mac_code, const std::vector<std::string> &modifiers)
 {
-    if (!KeyHolder::send(request("code", std::to_string(mac_code), modifiers)))
+    if (!through_holder(request("code", std::to_string(mac_code), modifiers)))
         own_->press_key_code(mac_code, modifiers);
 }
 
 void WaylandKeys::type_text(const std::string &text, const std::vector<std::string> &modifiers)
 {
-    if (!KeyHolder::send(request("text", text, modifiers)))
+    if (!through_holder(request("text", text, modifiers)))
         own_->type_text(text, modifiers);
 }
 

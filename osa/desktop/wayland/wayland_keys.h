@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-// Keys on a Wayland desktop: pressed by this script's own keyboard (the compositor's virtual
-// keyboard, or a session of the desktop's RemoteDesktop portal), or, while an earlier `key down`
-// holds a key, by the key holder that keeps it held (see KeyHolder).
+// Keys on a Wayland desktop: pressed by the key holder's virtual keyboard, kept between scripts
+// (see KeyHolder), or through a session of the desktop's RemoteDesktop portal, this script's own
+// unless an earlier `key down` holds a key; by the script's own keyboard when no holder starts.
 class WaylandKeys : public KeySender {
 public:
     // nullptr when the compositor offers no virtual keyboard.
@@ -26,6 +26,9 @@ public:
 private:
     WaylandKeys(std::unique_ptr<HeldKeyboard> own, HeldKeyboard::Maker make);
     static std::unique_ptr<WaylandKeys> open(HeldKeyboard::Maker make);
+    // Sends the request to the holder, starting one first for a keyboard worth keeping; false
+    // when this script's own keyboard has to press the keys.
+    bool through_holder(const std::vector<std::string> &request);
     static std::vector<std::string> request(const std::string &kind, const std::string &value,
                                             const std::vector<std::string> &modifiers);
 
