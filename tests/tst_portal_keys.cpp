@@ -1,5 +1,5 @@
 #include "key_sender.h"
-#include "osa_commands.h"
+#include "support/desktop_script.h"
 #include "support/service_check.h"
 #include "support/fake_remote_desktop.h"
 #include "support/private_session_bus.h"
@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <sstream>
 #include <sys/stat.h>
 
 // On GNOME and KDE Wayland, keys go through the RemoteDesktop portal: here a fake one on a
@@ -19,14 +18,6 @@ class TestPortalKeys : public QObject {
     Q_OBJECT
 
 private:
-    static std::pair<int, QString> run(const QString &script)
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = osascript_main({"-e", script.toStdString()}, out, err);
-        return {status, QString::fromStdString(err.str())};
-    }
-
     QString token_file() const { return state_.filePath(QStringLiteral("korvane/remote-desktop-token")); }
 
     QString kept_token() const
@@ -77,7 +68,7 @@ private slots:
     void first_run_asks_and_keeps_the_token()
     {
         portal_->set_token(QStringLiteral("token-one"));
-        const auto [status, error] = run(QStringLiteral("tell application \"System Events\" to keystroke \"a\" using command down"));
+        const auto [status, error] = run_desktop_script(QStringLiteral("tell application \"System Events\" to keystroke \"a\" using command down"));
         QCOMPARE(error, QString());
         QCOMPARE(status, 0);
         QCOMPARE(portal_->take_calls(),
@@ -94,7 +85,7 @@ private slots:
     void second_run_reuses_the_token()
     {
         portal_->set_token(QStringLiteral("token-two"));
-        QCOMPARE(run(QStringLiteral("tell application \"System Events\" to key code 36")).first, 0);
+        QCOMPARE(run_desktop_script(QStringLiteral("tell application \"System Events\" to key code 36")).first, 0);
         const QStringList calls = portal_->take_calls();
         QCOMPARE(calls.value(1), QStringLiteral("SelectDevices types=1 persist_mode=2 restore_token=token-one"));
         QCOMPARE(keys_only(calls), (QStringList{"Keycode 28 1", "Keycode 28 0"}));
@@ -127,7 +118,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QStringList, keys);
         portal_->take_calls();
-        const auto [status, error] = run(script);
+        const auto [status, error] = run_desktop_script(script);
         QCOMPARE(error, QString());
         QCOMPARE(status, 0);
         QCOMPARE(keys_only(portal_->take_calls()), keys);
@@ -178,7 +169,7 @@ private slots:
         QFETCH(unsigned, answer);
         portal_->set_answer(answer);
         portal_->take_calls();
-        const auto [status, error] = run(QStringLiteral("tell application \"System Events\" to keystroke \"a\""));
+        const auto [status, error] = run_desktop_script(QStringLiteral("tell application \"System Events\" to keystroke \"a\""));
         portal_->set_answer(0);
         QCOMPARE(status, 1);
         QCOMPARE(error, QString::fromUtf8("36:49: execution error: The desktop did not allow Korvane to press keys: "

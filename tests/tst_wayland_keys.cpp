@@ -1,6 +1,6 @@
 #include "key_sender.h"
-#include "osa_commands.h"
 #include "warm_services.h"
+#include "support/desktop_script.h"
 #include "support/service_check.h"
 #include "support/headless_sway.h"
 #include "support/plugged_keyboard.h"
@@ -9,21 +9,12 @@
 #include <QtTest>
 
 #include <memory>
-#include <sstream>
 
 // Scripts' keys reach a Wayland window through a headless sway's virtual keyboard.
 class TestWaylandKeys : public QObject {
     Q_OBJECT
 
 private:
-    static std::pair<int, QString> run(const QString &script)
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = osascript_main({"-e", script.toStdString()}, out, err);
-        return {status, QString::fromStdString(err.str())};
-    }
-
     std::unique_ptr<HeadlessSway> sway_;
     std::unique_ptr<PluggedKeyboard> keyboard_;
     std::unique_ptr<WaylandKeyRecorder> window_;
@@ -88,7 +79,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QStringList, keys);
         window_->presses();
-        const auto [status, error] = run(script);
+        const auto [status, error] = run_desktop_script(script);
         QCOMPARE(error, QString());
         QCOMPARE(status, 0);
         QCOMPARE(window_->presses(keys.size()), keys);
@@ -104,7 +95,7 @@ private slots:
         QVERIFY(KeySender::for_session()->prepare());
         WarmServices::open();
         window_->presses();
-        const auto [status, error] = run(script);
+        const auto [status, error] = run_desktop_script(script);
         QCOMPARE(error, QString());
         QCOMPARE(status, 0);
         QCOMPARE(window_->presses(keys.size()), keys);
@@ -115,11 +106,11 @@ private slots:
     void scripts_share_one_kept_keyboard()
     {
         const QString se = QStringLiteral("tell application \"System Events\" to ");
-        QCOMPARE(run(se + "keystroke \"q\""), std::make_pair(0, QString()));
+        QCOMPARE(run_desktop_script(se + "keystroke \"q\""), std::make_pair(0, QString()));
         window_->presses(1);
         window_->take_keymaps();
         for (const char *text : {"q", "w", "z"})
-            QCOMPARE(run(se + "keystroke \"" + text + "\""), std::make_pair(0, QString()));
+            QCOMPARE(run_desktop_script(se + "keystroke \"" + text + "\""), std::make_pair(0, QString()));
         QCOMPARE(window_->presses(3), (QStringList{"q", "w", "z"}));
         QCOMPARE(window_->take_keymaps(), 0);
     }
@@ -130,12 +121,12 @@ private slots:
     {
         const QString se = QStringLiteral("tell application \"System Events\" to ");
         window_->presses();
-        QCOMPARE(run(se + "key down option").first, 0);
-        QCOMPARE(run(se + "keystroke \"q\"").first, 0);
-        QCOMPARE(run(se + "key down shift").first, 0);
-        QCOMPARE(run(se + "key code 12").first, 0);
-        QCOMPARE(run(se + "key up {option, shift}").first, 0);
-        QCOMPARE(run(se + "keystroke \"q\"").first, 0);
+        QCOMPARE(run_desktop_script(se + "key down option").first, 0);
+        QCOMPARE(run_desktop_script(se + "keystroke \"q\"").first, 0);
+        QCOMPARE(run_desktop_script(se + "key down shift").first, 0);
+        QCOMPARE(run_desktop_script(se + "key code 12").first, 0);
+        QCOMPARE(run_desktop_script(se + "key up {option, shift}").first, 0);
+        QCOMPARE(run_desktop_script(se + "keystroke \"q\"").first, 0);
         QCOMPARE(window_->presses(4), (QStringList{"Mod1+q", "Shift+Mod1+Q", "q"}));
     }
 
@@ -161,7 +152,7 @@ private slots:
     {
         QFETCH(QString, script);
         QFETCH(QString, error);
-        const auto got = run(script);
+        const auto got = run_desktop_script(script);
         QCOMPARE(got.second, error);
         QCOMPARE(got.first, 1);
         QCOMPARE(window_->presses(), QStringList());

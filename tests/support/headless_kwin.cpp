@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 30000;
-const char *const kSaved[] = {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP",
-                              "DISPLAY"};
 const QString kSocket = QStringLiteral("wayland-kwin");
 
 } // namespace
@@ -67,8 +65,7 @@ HeadlessKWin::HeadlessKWin()
 
 HeadlessKWin::~HeadlessKWin()
 {
-    for (int i = 0; entered_ && i < 5; ++i)
-        saved_[i] ? qputenv(kSaved[i], *saved_[i]) : qunsetenv(kSaved[i]);
+    entered_.reset();
     if (kwin_.state() != QProcess::NotRunning) {
         kwin_.terminate();
         if (!kwin_.waitForFinished(10000)) {
@@ -80,13 +77,10 @@ HeadlessKWin::~HeadlessKWin()
 
 void HeadlessKWin::enter()
 {
-    entered_ = true;
-    for (int i = 0; i < 5; ++i)
-        if (qEnvironmentVariableIsSet(kSaved[i]))
-            saved_[i] = qgetenv(kSaved[i]);
-    qputenv("WAYLAND_DISPLAY", display_.toUtf8());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().toUtf8());
-    qputenv("XDG_CURRENT_DESKTOP", "KDE");
-    qunsetenv("DISPLAY");
+    entered_.emplace();
+    entered_->set("WAYLAND_DISPLAY", display_.toUtf8());
+    entered_->set("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
+    entered_->set("DBUS_SESSION_BUS_ADDRESS", bus_->address().toUtf8());
+    entered_->set("XDG_CURRENT_DESKTOP", "KDE");
+    entered_->clear("DISPLAY");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "environment_override.h"
 #include "private_session_bus.h"
 
 #include <QProcess>
@@ -30,6 +31,5 @@ private:
     QProcess kwin_;
     QString display_;
     QString error_;
-    bool entered_ = false;
-    std::optional<QByteArray> saved_[5];
+    std::optional<EnvironmentOverride> entered_;
 };

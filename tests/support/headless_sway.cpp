@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 30000;
-const char *const kSaved[] = {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "DISPLAY"};
 
 } // namespace
 
@@ -69,8 +68,7 @@ HeadlessSway::HeadlessSway()
 
 HeadlessSway::~HeadlessSway()
 {
-    for (int i = 0; entered_ && i < 3; ++i)
-        saved_[i] ? qputenv(kSaved[i], *saved_[i]) : qunsetenv(kSaved[i]);
+    entered_.reset();
     if (sway_.state() != QProcess::NotRunning) {
         sway_.terminate();
         if (!sway_.waitForFinished(10000)) {
@@ -82,11 +80,8 @@ HeadlessSway::~HeadlessSway()
 
 void HeadlessSway::enter()
 {
-    entered_ = true;
-    for (int i = 0; i < 3; ++i)
-        if (qEnvironmentVariableIsSet(kSaved[i]))
-            saved_[i] = qgetenv(kSaved[i]);
-    qputenv("WAYLAND_DISPLAY", display_.toUtf8());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
-    qunsetenv("DISPLAY");
+    entered_.emplace();
+    entered_->set("WAYLAND_DISPLAY", display_.toUtf8());
+    entered_->set("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
+    entered_->clear("DISPLAY");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "environment_override.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,6 +32,5 @@ private:
     QString display_;
     QString ipc_socket_;
     QString error_;
-    bool entered_ = false;
-    std::optional<QByteArray> saved_[3];
+    std::optional<EnvironmentOverride> entered_;
 };
