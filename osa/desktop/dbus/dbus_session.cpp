@@ -176,8 +176,10 @@ DBusMessage *DBusSession::send(DBusMessage *message, const std::string &what, bo
     DBusError error;
     lib_->error_init(&error);
     DBusMessage *reply = lib_->send_with_reply_and_block(connection_, message, kTimeoutMs, &error);
-    // The bus went away between the check and the call: one new connection, one more try.
-    if (!reply && lib_->error_has_name(&error, DBUS_ERROR_DISCONNECTED) && !lib_->is_connected(connection_)) {
+    // The bus went away since the connection was opened (a spare's, long before): one new
+    // connection, one more try. libdbus does not always name that failure "disconnected", so
+    // the connection itself is asked.
+    if (!reply && !lib_->is_connected(connection_)) {
         lib_->error_free(&error);
         DBusMessage *again = lib_->message_copy(message);
         lib_->message_unref(message);
