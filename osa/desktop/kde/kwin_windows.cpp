@@ -94,7 +94,8 @@ std::vector<ListedWindow> KWinWindows::windows(const std::string &construct)
         ListedWindow window;
         window.id = item["id"].get<std::string>();
         window.pid = number_of(item, "pid");
-        window.focused = item.value("focused", false);
+        const auto focused = item.find("focused");
+        window.focused = focused != item.end() && focused->is_boolean() && focused->get<bool>();
         if (item.contains("names") && item["names"].is_array())
             for (const json &name : item["names"])
                 if (name.is_string())
