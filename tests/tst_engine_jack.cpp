@@ -271,8 +271,16 @@ void TestEngineJack::deviceLifecycle()
         pads.plug();
         QTRY_COMPARE_WITH_TIMEOUT(_log.count(ready({name})), 1, GENEROUS_MS);
         QCOMPARE(_log.count("[MIDI] Connected to: " + name), 1);
-        pads.send({176, 7, 64});
-        QTRY_COMPARE_WITH_TIMEOUT(_log.starting("message 176 7 64").size(), 1, GENEROUS_MS);
+        // The device's new port may pass its first message before the connection takes effect
+        // in the server's cycle, as a pad pressed at the moment it is plugged in would: sent
+        // again until one arrives.
+        QElapsedTimer waited;
+        waited.start();
+        while (_log.starting("message 176 7 64").isEmpty() && waited.elapsed() < GENEROUS_MS) {
+            pads.send({176, 7, 64});
+            QTest::qWait(500);
+        }
+        QVERIFY(!_log.starting("message 176 7 64").isEmpty());
 
         _log.clear();
         engine.shutdown();
