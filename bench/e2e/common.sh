@@ -67,6 +67,9 @@ start_jack() {
     fi
     # shellcheck disable=SC2086
     start_background "$WORK/jackd.log" jackd $realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 64
+    # The sender spreads its sends over the period (e2e_sender.cpp).
+    E2E_PERIOD_US=1333
+    export E2E_PERIOD_US
     wait_for "jack_lsp" 20
 }
 

@@ -5,9 +5,15 @@
 //     e2e_sender PORT COUNT INTERVAL_US note|cc GO_FILE TIMES_FILE
 //
 // It sends nothing until GO_FILE exists, so the receiver can connect first.
+//
+// JACK hands MIDI over once a period. A pace that is a whole number of periods would send
+// every message at the same moment of the period, and a run's figures would hang on where
+// that moment fell; with E2E_PERIOD_US set, each send moves by its own part of a period
+// (golden-ratio steps, evenly spread over any run), so every receiver meets every moment.
 #include <RtMidi.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +34,8 @@ int main(int argc, char **argv)
     const auto interval = std::chrono::microseconds(std::atoll(argv[3]));
     const bool notes = std::string(argv[4]) == "note";
     const std::string go_file = argv[5];
+    const char *period_text = std::getenv("E2E_PERIOD_US");
+    const double period_us = period_text ? std::atof(period_text) : 0.0;
     std::ofstream times(argv[6]);
 
     try {
@@ -42,10 +50,11 @@ int main(int argc, char **argv)
         }
         std::vector<long long> sent;
         sent.reserve(static_cast<std::size_t>(count));
-        auto next = std::chrono::steady_clock::now();
+        const auto start = std::chrono::steady_clock::now();
         for (int n = 0; n < count; ++n) {
-            std::this_thread::sleep_until(next);
-            next += interval;
+            const double part = std::fmod(n * 0.6180339887, 1.0);
+            std::this_thread::sleep_until(start + n * interval
+                                          + std::chrono::microseconds(static_cast<long long>(part * period_us)));
             // Faders sweep up and down; the last value is always 127.
             const int value = notes ? 100 : 127 - (count - 1 - n) % 128;
             const std::vector<unsigned char> message{
