@@ -154,25 +154,42 @@ void close_all_but(const std::set<int> &kept)
     ::close_range(from, UINT_MAX, 0);
 }
 
-[[noreturn]] void run_script(const std::vector<std::string> &arguments, std::vector<std::string> &environment,
-                             int output_fd, int error_fd, const sigset_t &original_mask,
-                             const std::set<int> &kept = {})
+// A script's child has a process group of its own and the signals as the program left them. A
+// spare was started so (posix_spawn's attributes); a child the runner forks is made so here.
+void become_script_process(const sigset_t &original_mask)
 {
     ::setpgid(0, 0);
-    ::clearenv();
-    for (std::string &variable : environment)
-        ::putenv(variable.data());
     std::signal(SIGCHLD, SIG_DFL);
     std::signal(SIGPIPE, SIG_DFL);
     ::sigprocmask(SIG_SETMASK, &original_mask, nullptr);
+}
+
+bool same_as_own_environment(const std::vector<std::string> &environment)
+{
+    std::size_t count = 0;
+    for (char **variable = environ; variable && *variable; ++variable, ++count)
+        if (count >= environment.size() || environment[count] != *variable)
+            return false;
+    return count == environment.size();
+}
+
+// Expects every descriptor above the standard streams closed but the output's two and, in a
+// spare, the connections it opened ahead (close-on-exec): what the script starts inherits
+// nothing but its three standard streams.
+[[noreturn]] void run_script(const std::vector<std::string> &arguments, std::vector<std::string> &environment,
+                             int output_fd, int error_fd)
+{
+    // Mostly the environment this process already has: rewriting it would cost the script's time.
+    if (!same_as_own_environment(environment)) {
+        ::clearenv();
+        for (std::string &variable : environment)
+            ::putenv(variable.data());
+    }
     ::dup2(output_fd, STDOUT_FILENO);
     ::dup2(error_fd, STDERR_FILENO);
     for (const int fd : {output_fd, error_fd})
         if (fd > STDERR_FILENO)
             ::close(fd);
-    // What the script starts inherits nothing but its three standard streams; the script
-    // itself keeps the connections its spare opened ahead.
-    close_all_but(kept);
     const int status = osascript_main(arguments, std::cout, std::cerr);
     std::cout.flush();
     std::cerr.flush();
@@ -223,19 +240,19 @@ std::string &own_path()
     tie_to_runner(runner);
     // Its own copies of the pages a script touches are made now, not when it runs.
     warm_up();
-    sigset_t original_mask;
-    ::sigprocmask(SIG_SETMASK, nullptr, &original_mask);
     // Before it says it is ready it opens the connections the script's actions need, so that
     // an action then only sends and a request never waits for a connection being opened.
     const std::set<int> before = open_descriptors();
     WarmServices::open();
-    std::set<int> warm;
+    std::set<int> kept{SPARE_CHANNEL_FD, SPARE_REQUESTS_FD};
     for (const int fd : open_descriptors())
         if (!before.count(fd)) {
             // Set while waiting, not in the script's time.
             ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
-            warm.insert(fd);
+            kept.insert(fd);
         }
+    // Anything else open now would reach the script; closed while waiting, too.
+    close_all_but(kept);
     char go = 0;
     std::uint32_t told_count = 0;
     if (!socket_io::send_all(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO
@@ -274,7 +291,7 @@ std::string &own_path()
     if (in.received.outcome != warm_runner::Received::Taken || !in.parse())
         ::_exit(127);
     in.received.payload = std::string();
-    run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], original_mask, warm);
+    run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1]);
 }
 
 // A child started ahead of the next request. Armed once ready and no other spare is: it then
@@ -516,12 +533,9 @@ int main(int argc, char **argv)
         if (pid == 0) {
             tie_to_runner(runner);
             scripts_scheduling();
-            ::close(socket);
-            ::close(child_events);
-            for (const Spare &spare : spares)
-                if (spare.channel >= 0)
-                    ::close(spare.channel);
-            run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], original_mask);
+            become_script_process(original_mask);
+            close_all_but({in.received.fds[0], in.received.fds[1]});
+            run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1]);
         }
         const int fork_error = errno;
         in.close_pipes();
