@@ -34,6 +34,9 @@ void close_pair(int fds[2])
     ::close(fds[1]);
 }
 
+// Enough for notes that follow each other closely; more are made when asked for.
+constexpr std::size_t PIPES_AHEAD = 2;
+
 } // namespace
 
 // The end of a child of the runner, as the runner reports it.
@@ -213,9 +216,13 @@ void WarmRunner::_runner_gone(int socket)
 
 void WarmRunner::start()
 {
-    std::lock_guard<std::mutex> hold(_mutex);
-    if (_socket < 0)
-        _start_locked();
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        if (_socket < 0)
+            _start_locked();
+    }
+    for (std::size_t n = 0; n < PIPES_AHEAD; ++n)
+        _make_pipes_ahead();
 }
 
 void WarmRunner::stop()
@@ -233,8 +240,16 @@ std::optional<ChildRun> WarmRunner::run(const QStringList &arguments, std::chron
     return finish(*request, limit);
 }
 
-std::optional<WarmRunner::Request> WarmRunner::send(const QStringList &arguments)
+std::optional<WarmRunner::Pipes> WarmRunner::_take_pipes()
 {
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        if (!_pipes_ahead.empty()) {
+            const Pipes pipes = _pipes_ahead.back();
+            _pipes_ahead.pop_back();
+            return pipes;
+        }
+    }
     int output_pipe[2];
     int error_pipe[2];
     if (!open_cloexec_pipe(output_pipe))
@@ -243,6 +258,35 @@ std::optional<WarmRunner::Request> WarmRunner::send(const QStringList &arguments
         close_pair(output_pipe);
         return std::nullopt;
     }
+    return Pipes{output_pipe[0], output_pipe[1], error_pipe[0], error_pipe[1]};
+}
+
+void WarmRunner::_make_pipes_ahead()
+{
+    {
+        std::lock_guard<std::mutex> hold(_mutex);
+        if (_pipes_ahead.size() >= PIPES_AHEAD)
+            return;
+    }
+    int output_pipe[2];
+    int error_pipe[2];
+    if (!open_cloexec_pipe(output_pipe))
+        return;
+    if (!open_cloexec_pipe(error_pipe)) {
+        close_pair(output_pipe);
+        return;
+    }
+    std::lock_guard<std::mutex> hold(_mutex);
+    _pipes_ahead.push_back({output_pipe[0], output_pipe[1], error_pipe[0], error_pipe[1]});
+}
+
+std::optional<WarmRunner::Request> WarmRunner::send(const QStringList &arguments)
+{
+    const std::optional<Pipes> pipes = _take_pipes();
+    if (!pipes)
+        return std::nullopt;
+    int output_pipe[2] = {(*pipes)[0], (*pipes)[1]};
+    int error_pipe[2] = {(*pipes)[2], (*pipes)[3]};
     Request request;
     request.pending = std::make_shared<Pending>();
     bool sent = false;
@@ -307,5 +351,7 @@ std::optional<ChildRun> WarmRunner::finish(const Request &request, std::chrono::
     Exit exit(*this, pending);
     ChildRun run = watch_child(*pid, request.output_fd, request.error_fd, limit, exit);
     forget();
+    // The next request's pipes, while nothing waits for them.
+    _make_pipes_ahead();
     return run;
 }

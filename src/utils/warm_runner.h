@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 // The client of the warm script runner (tools/script_runner): a process started once,
 // restarted when it has died, that forks a child per script instead of the program
@@ -60,6 +62,12 @@ private:
     bool _send_locked(std::uint64_t id, const QStringList &arguments, int output_fd, int error_fd);
     void _read_replies(int socket);
     void _runner_gone(int socket);
+    // A request's output pipes (read and write end of the output's, then of the errors'),
+    // made ahead when there are some: making them costs the trigger's thread more than the
+    // rest of the send.
+    using Pipes = std::array<int, 4>;
+    std::optional<Pipes> _take_pipes();
+    void _make_pipes_ahead();
 
     QString _path;
     std::mutex _mutex;
@@ -68,4 +76,5 @@ private:
     int _runner_pid = -1;
     std::uint64_t _next_id = 1;
     std::map<std::uint64_t, std::shared_ptr<Pending>> _pending;
+    std::vector<Pipes> _pipes_ahead;
 };
