@@ -37,6 +37,20 @@ void close_pair(int fds[2])
 // Enough for notes that follow each other closely; more are made when asked for.
 constexpr std::size_t PIPES_AHEAD = 2;
 
+// The output's pipe, then the errors' (read end, write end each); none when either cannot be made.
+std::optional<std::array<int, 4>> new_output_pipes()
+{
+    int output_pipe[2];
+    int error_pipe[2];
+    if (!open_cloexec_pipe(output_pipe))
+        return std::nullopt;
+    if (!open_cloexec_pipe(error_pipe)) {
+        close_pair(output_pipe);
+        return std::nullopt;
+    }
+    return std::array<int, 4>{output_pipe[0], output_pipe[1], error_pipe[0], error_pipe[1]};
+}
+
 } // namespace
 
 // The end of a child of the runner, as the runner reports it.
@@ -250,15 +264,7 @@ std::optional<WarmRunner::Pipes> WarmRunner::_take_pipes()
             return pipes;
         }
     }
-    int output_pipe[2];
-    int error_pipe[2];
-    if (!open_cloexec_pipe(output_pipe))
-        return std::nullopt;
-    if (!open_cloexec_pipe(error_pipe)) {
-        close_pair(output_pipe);
-        return std::nullopt;
-    }
-    return Pipes{output_pipe[0], output_pipe[1], error_pipe[0], error_pipe[1]};
+    return new_output_pipes();
 }
 
 void WarmRunner::_make_pipes_ahead()
@@ -268,16 +274,10 @@ void WarmRunner::_make_pipes_ahead()
         if (_pipes_ahead.size() >= PIPES_AHEAD)
             return;
     }
-    int output_pipe[2];
-    int error_pipe[2];
-    if (!open_cloexec_pipe(output_pipe))
-        return;
-    if (!open_cloexec_pipe(error_pipe)) {
-        close_pair(output_pipe);
-        return;
+    if (const std::optional<Pipes> pipes = new_output_pipes()) {
+        std::lock_guard<std::mutex> hold(_mutex);
+        _pipes_ahead.push_back(*pipes);
     }
-    std::lock_guard<std::mutex> hold(_mutex);
-    _pipes_ahead.push_back({output_pipe[0], output_pipe[1], error_pipe[0], error_pipe[1]});
 }
 
 std::optional<WarmRunner::Request> WarmRunner::send(const QStringList &arguments)
