@@ -2,6 +2,7 @@
 // it ends: the real osascript and warm runner built beside the tests.
 #include "utils/child_process.h"
 #include "utils/warm_runner.h"
+#include "utils/warm_runner_protocol.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -14,7 +15,10 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +45,93 @@ bool gone(qint64 pid)
     return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
 }
 
+// The runner spoken to as the program does, one packet at a time, so that a test can send
+// what the program never would.
+class RawRunner {
+public:
+    RawRunner()
+    {
+        int pair[2];
+        if (::socketpair(AF_UNIX, warm_runner::SOCKET_TYPE | SOCK_CLOEXEC, 0, pair) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
+        const QByteArray path = runner().toLocal8Bit();
+        char fd_text[] = "3";
+        char *arguments[] = {const_cast<char *>(path.constData()), fd_text, nullptr};
+        if (posix_spawn(&pid, path.constData(), &actions, nullptr, arguments, environ) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pair[1]);
+        socket = pair[0];
+    }
+    ~RawRunner()
+    {
+        ::close(socket);
+        if (pid > 0)
+            ::waitpid(pid, nullptr, 0);
+    }
+
+    // One packet as given, with the two pipes' write ends attached when there are any.
+    bool send(QByteArray packet, const int *pipes)
+    {
+        iovec part{packet.data(), static_cast<std::size_t>(packet.size())};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        char control[CMSG_SPACE(2 * sizeof(int))] = {};
+        if (pipes) {
+            message.msg_control = control;
+            message.msg_controllen = sizeof control;
+            cmsghdr *attached = CMSG_FIRSTHDR(&message);
+            attached->cmsg_level = SOL_SOCKET;
+            attached->cmsg_type = SCM_RIGHTS;
+            attached->cmsg_len = CMSG_LEN(2 * sizeof(int));
+            std::memcpy(CMSG_DATA(attached), pipes, 2 * sizeof(int));
+        }
+        return ::sendmsg(socket, &message, 0) == packet.size();
+    }
+
+    // The next reply for `id`, others passed over; none within the limit.
+    std::optional<warm_runner::Reply> reply_for(std::uint64_t id)
+    {
+        QDeadlineTimer deadline(std::chrono::seconds(30));
+        while (!deadline.hasExpired()) {
+            pollfd readable{socket, POLLIN, 0};
+            if (::poll(&readable, 1, static_cast<int>(deadline.remainingTime())) <= 0)
+                break;
+            warm_runner::Reply reply{};
+            if (::recv(socket, &reply, sizeof reply, 0) != static_cast<ssize_t>(sizeof reply))
+                break;
+            if (reply.id == id)
+                return reply;
+        }
+        return std::nullopt;
+    }
+
+    int socket = -1;
+    pid_t pid = -1;
+};
+
+QByteArray header_bytes(std::uint64_t id, std::uint32_t arguments, std::uint32_t payload_bytes)
+{
+    const warm_runner::Request request{id, arguments, 0, payload_bytes, 0};
+    return QByteArray(reinterpret_cast<const char *>(&request), sizeof request);
+}
+
+// A payload of 32-bit lengths and their strings.
+QByteArray strings_payload(const QList<QByteArray> &strings)
+{
+    QByteArray payload;
+    for (const QByteArray &text : strings) {
+        const auto length = static_cast<std::uint32_t>(text.size());
+        payload.append(reinterpret_cast<const char *>(&length), sizeof length);
+        payload.append(text);
+    }
+    return payload;
+}
+
 } // namespace
 
 class TestScriptProcesses : public QObject {
@@ -53,6 +144,8 @@ private slots:
     void scripts_end_with_the_program();
     void spare_killed_while_taking_a_request_data();
     void spare_killed_while_taking_a_request();
+    void bad_request_leaves_the_next_one_running_data();
+    void bad_request_leaves_the_next_one_running();
 };
 
 void TestScriptProcesses::initTestCase()
@@ -210,6 +303,65 @@ void TestScriptProcesses::spare_killed_while_taking_a_request()
     QVERIFY(next);
     QCOMPARE(next->standard_output.trimmed(), QByteArray("3"));
     warm->stop();
+}
+
+void TestScriptProcesses::bad_request_leaves_the_next_one_running_data()
+{
+    QTest::addColumn<bool>("spare");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("pipes");
+    const QByteArray script = strings_payload({"-e", "return 5"});
+    const auto header = [](std::uint32_t arguments, qsizetype payload) {
+        return header_bytes(1, arguments, static_cast<std::uint32_t>(payload));
+    };
+    for (const bool spare : {false, true}) {
+        const char *reader = spare ? "spare" : "runner";
+        QTest::addRow("%s: shorter than its header", reader) << spare << header(2, 0).left(5) << QByteArray() << true;
+        QTest::addRow("%s: longer than it says", reader) << spare << header(2, 4) << script << true;
+        QTest::addRow("%s: no pipes", reader) << spare << header(2, script.size()) << script << false;
+        QTest::addRow("%s: more strings than it holds", reader) << spare << header(5, script.size()) << script << true;
+    }
+}
+
+// A packet the program would never send is that packet's failure alone: the runner and its
+// spares go on, and the next request runs.
+void TestScriptProcesses::bad_request_leaves_the_next_one_running()
+{
+    QFETCH(bool, spare);
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, pipes);
+    RawRunner raw;
+    QVERIFY(raw.pid > 0);
+    // A spare reads the socket once it is warmed up; until then the runner does.
+    if (spare)
+        QThread::sleep(3);
+    int bad_output[2];
+    QVERIFY(::pipe2(bad_output, O_CLOEXEC) == 0);
+    const int bad_pipes[2] = {bad_output[1], bad_output[1]};
+    QVERIFY(raw.send(header + payload, pipes ? bad_pipes : nullptr));
+    ::close(bad_output[0]);
+    ::close(bad_output[1]);
+
+    int output[2];
+    int errors[2];
+    QVERIFY(::pipe2(output, O_CLOEXEC) == 0 && ::pipe2(errors, O_CLOEXEC) == 0);
+    const QByteArray good = strings_payload({"-e", "return 7"});
+    const int good_pipes[2] = {output[1], errors[1]};
+    QVERIFY(raw.send(header_bytes(2, 2, static_cast<std::uint32_t>(good.size())) + good, good_pipes));
+    ::close(output[1]);
+    ::close(errors[1]);
+    const std::optional<warm_runner::Reply> started = raw.reply_for(2);
+    QVERIFY2(started && started->kind == warm_runner::STARTED, "the next request was not run");
+    const std::optional<warm_runner::Reply> exited = raw.reply_for(2);
+    QVERIFY(exited && exited->kind == warm_runner::EXITED);
+    QCOMPARE(exited->value, 0);
+    char text[16] = {};
+    QCOMPARE(::read(output[0], text, sizeof text), ssize_t(2));
+    QCOMPARE(QByteArray(text), QByteArray("7\n"));
+    ::close(output[0]);
+    ::close(errors[0]);
 }
 
 QTEST_MAIN(TestScriptProcesses)

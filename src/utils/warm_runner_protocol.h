@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -118,13 +117,14 @@ inline bool peek_request(int socket, Request &request)
 inline Received receive_peeked_request(int socket, const Request &peeked)
 {
     Received in;
-    // One byte more than the header promises tells a packet longer than it says.
-    std::vector<char> buffer(sizeof(Request) + std::min(peeked.payload_bytes, MAX_PAYLOAD) + 1);
+    // Read straight into the header and the payload's own string. One byte more than the
+    // header promises tells a packet longer than it says.
+    in.payload.resize(std::min(peeked.payload_bytes, MAX_PAYLOAD) + 1);
     char control[CMSG_SPACE(2 * sizeof(int))];
-    iovec part{buffer.data(), buffer.size()};
+    iovec parts[2] = {{&in.request, sizeof in.request}, {in.payload.data(), in.payload.size()}};
     msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
     message.msg_control = control;
     message.msg_controllen = sizeof control;
     ssize_t count = -1;
@@ -139,8 +139,8 @@ inline Received receive_peeked_request(int socket, const Request &peeked)
             std::memcpy(in.fds, CMSG_DATA(header), 2 * sizeof(int));
     }
     in.outcome = Received::Malformed;
-    if (static_cast<std::size_t>(count) >= sizeof(Request))
-        std::memcpy(&in.request, buffer.data(), sizeof(Request));
+    if (static_cast<std::size_t>(count) < sizeof(Request))
+        in.request = Request{};
     const bool whole = static_cast<std::size_t>(count) >= sizeof(Request) && !(message.msg_flags & MSG_TRUNC)
         && in.request.payload_bytes == static_cast<std::size_t>(count) - sizeof(Request);
     if (!whole || in.fds[0] < 0 || in.fds[1] < 0) {
@@ -149,9 +149,10 @@ inline Received receive_peeked_request(int socket, const Request &peeked)
                 ::close(fd);
             fd = -1;
         }
+        in.payload.clear();
         return in;
     }
-    in.payload.assign(buffer.data() + sizeof(Request), in.request.payload_bytes);
+    in.payload.resize(in.request.payload_bytes);
     in.outcome = Received::Taken;
     return in;
 }

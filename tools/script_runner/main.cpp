@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,9 @@ void send_reply(int socket, std::uint64_t id, std::int32_t kind, std::int32_t va
     socket_io::send_all(socket, &reply, sizeof reply);
 }
 
+// The environment's variables are left in the payload: mostly they are this process's own.
 bool parse_strings(const std::string &payload, const Request &request, std::vector<std::string> &arguments,
-                   std::vector<std::string> &environment)
+                   std::vector<std::string_view> &environment)
 {
     std::size_t at = 0;
     for (std::uint32_t i = 0; i < request.argument_count + request.environment_count; ++i) {
@@ -79,7 +81,10 @@ bool parse_strings(const std::string &payload, const Request &request, std::vect
         at += sizeof length;
         if (length > payload.size() - at)
             return false;
-        (i < request.argument_count ? arguments : environment).emplace_back(payload, at, length);
+        if (i < request.argument_count)
+            arguments.emplace_back(payload, at, length);
+        else
+            environment.emplace_back(payload.data() + at, length);
         at += length;
     }
     return at == payload.size();
@@ -89,7 +94,7 @@ bool parse_strings(const std::string &payload, const Request &request, std::vect
 struct Incoming {
     warm_runner::Received received;
     std::vector<std::string> arguments;
-    std::vector<std::string> environment;
+    std::vector<std::string_view> environment;
 
     bool parse()
     {
@@ -164,7 +169,7 @@ void become_script_process(const sigset_t &original_mask)
     ::sigprocmask(SIG_SETMASK, &original_mask, nullptr);
 }
 
-bool same_as_own_environment(const std::vector<std::string> &environment)
+bool same_as_own_environment(const std::vector<std::string_view> &environment)
 {
     std::size_t count = 0;
     for (char **variable = environ; variable && *variable; ++variable, ++count)
@@ -176,13 +181,15 @@ bool same_as_own_environment(const std::vector<std::string> &environment)
 // Expects every descriptor above the standard streams closed but the output's two and, in a
 // spare, the connections it opened ahead (close-on-exec): what the script starts inherits
 // nothing but its three standard streams.
-[[noreturn]] void run_script(const std::vector<std::string> &arguments, std::vector<std::string> &environment,
-                             int output_fd, int error_fd)
+[[noreturn]] void run_script(const std::vector<std::string> &arguments,
+                             const std::vector<std::string_view> &environment, int output_fd, int error_fd)
 {
     // Mostly the environment this process already has: rewriting it would cost the script's time.
+    std::vector<std::string> own_environment;
     if (!same_as_own_environment(environment)) {
+        own_environment.assign(environment.begin(), environment.end());
         ::clearenv();
-        for (std::string &variable : environment)
+        for (std::string &variable : own_environment)
             ::putenv(variable.data());
     }
     ::dup2(output_fd, STDOUT_FILENO);
@@ -290,7 +297,6 @@ std::string &own_path()
     // The runner has reported this child as the request's: one that cannot run it ends so.
     if (in.received.outcome != warm_runner::Received::Taken || !in.parse())
         ::_exit(127);
-    in.received.payload = std::string();
     run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1]);
 }
 
