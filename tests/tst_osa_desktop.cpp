@@ -1027,7 +1027,11 @@ private slots:
         QCOMPARE(r.err, QString());
         run("display notification \"body\" with title \"Title\" subtitle \"Sub\"", r);
         QCOMPARE(r.err, QString());
-        QCOMPARE(notifications.shown, (QStringList{"Korvane|Korvane|MIDI: 64", "Korvane|Title|Sub\nbody"}));
+        // The bus takes no NUL: it is left out, and the text beyond it still shown.
+        run("display notification \"Café\" & (ASCII character 0) & \"→ on\"", r);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(notifications.shown, (QStringList{"Korvane|Korvane|MIDI: 64", "Korvane|Title|Sub\nbody",
+                                                   QStringLiteral("Korvane|Korvane|Café→ on")}));
 
         run("tell application \"Spotify\" to playpause", r);
         QCOMPARE(r.status, 1);

@@ -6,6 +6,8 @@
 
 #include <dbus/dbus.h>
 
+#include <algorithm>
+
 #include <dlfcn.h>
 
 namespace {
@@ -24,6 +26,12 @@ F symbol(void *handle, const char *name)
 // D-Bus strings must be valid UTF-8 without NUL characters.
 std::string clean(const std::string &text)
 {
+    // Plain ASCII, the usual text, is valid as it is.
+    if (std::all_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte != 0 && byte < 0x80;
+        }))
+        return text;
     std::u32string chars = utf8_decode(text);
     std::u32string kept;
     for (char32_t c : chars)
