@@ -144,7 +144,13 @@ bool WarmRunner::_start_locked()
     }
     const int socket = pair[0];
     try {
-        std::thread([this, socket] { _read_replies(socket); }).detach();
+        std::thread([this, socket] {
+            // The first requests' pipes are made here, not on the thread that starts the runner
+            // (the window's, at start-up).
+            for (std::size_t n = 0; n < PIPES_AHEAD; ++n)
+                _make_pipes_ahead();
+            _read_replies(socket);
+        }).detach();
     } catch (const std::system_error &) {
         ::close(socket);
         ::kill(pid, SIGKILL);
@@ -230,13 +236,9 @@ void WarmRunner::_runner_gone(int socket)
 
 void WarmRunner::start()
 {
-    {
-        std::lock_guard<std::mutex> hold(_mutex);
-        if (_socket < 0)
-            _start_locked();
-    }
-    for (std::size_t n = 0; n < PIPES_AHEAD; ++n)
-        _make_pipes_ahead();
+    std::lock_guard<std::mutex> hold(_mutex);
+    if (_socket < 0)
+        _start_locked();
 }
 
 void WarmRunner::stop()
