@@ -1,4 +1,5 @@
 #include "support/line_catcher.h"
+#include "support/process_state.h"
 #include "utils/applescript.h"
 #include "utils/child_process.h"
 #include "utils/script_stop.h"
@@ -30,16 +31,6 @@ QString make_tool(const QTemporaryDir &dir, const QString &name, const QByteArra
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
-}
-
-bool process_gone(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    // A zombie has ended; it only waits for a parent that may not collect it here.
-    const QByteArray fields = stat.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 qint64 read_pid(const QString &path)
@@ -74,7 +65,7 @@ QList<qint64> children_of(qint64 parent)
     QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
     if (list.open(QIODevice::ReadOnly)) {
         for (const QByteArray &pid : list.readAll().split(' '))
-            if (!pid.trimmed().isEmpty() && !process_gone(pid.trimmed().toLongLong()))
+            if (!pid.trimmed().isEmpty() && !process_ended(pid.trimmed().toLongLong()))
                 children.append(pid.trimmed().toLongLong());
     }
     return children;
@@ -255,7 +246,7 @@ private slots:
         QCOMPARE(result.text, QStringLiteral("Error: Script timed out (10s limit)"));
         const qint64 background = read_pid(pid_file);
         QVERIFY(background > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(process_gone(background), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(process_ended(background), 10000);
     }
 
     // A warm runner started long ago still gives each script the environment of now.
@@ -313,7 +304,7 @@ private slots:
             // A runner started before the signal was ignored would prove nothing.
             if (const qint64 runner = child_running(QStringLiteral("korvane-script-runner"))) {
                 ::kill(static_cast<pid_t>(runner), SIGKILL);
-                QTRY_VERIFY_WITH_TIMEOUT(process_gone(runner), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(process_ended(runner), 10000);
             }
         } else {
             use_tools(make_tool(dir_, QStringLiteral("ignored_signals"), command), echo_);
@@ -346,7 +337,7 @@ private slots:
         for (const qint64 spare : spares)
             ::kill(static_cast<pid_t>(spare), SIGKILL);
         for (const qint64 spare : spares)
-            QTRY_VERIFY_WITH_TIMEOUT(process_gone(spare), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(process_ended(spare), 10000);
         for (int n = 0; n < 3; ++n)
             QCOMPARE(run_applescript(QStringLiteral("return %1").arg(n)).text, QString::number(n));
         QCOMPARE(child_running(QStringLiteral("korvane-script-runner")), runner);
@@ -401,7 +392,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(scripts_in_flight(), 0, 10000);
         QVERIFY(!run_applescript(script).success);
         allow_scripts();
-        QTRY_VERIFY_WITH_TIMEOUT(process_gone(grandchild), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(process_ended(grandchild), 10000);
         QCOMPARE(lines.starting_with(QStringLiteral("[AppleScript] Async result: FAILED")).size(), 2);
     }
 
@@ -454,7 +445,7 @@ private slots:
         QCOMPARE(lines.lines(), QStringList{QStringLiteral("[AppleScript] FAILED: Script timed out (10s limit)")});
         const qint64 grandchild = read_pid(pid_file);
         QVERIFY(grandchild > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(process_gone(grandchild), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(process_ended(grandchild), 10000);
     }
 
     // A tool that exits while something it started still holds its output open is done.

@@ -3,6 +3,7 @@
 // ends and a burst of triggers on a slow script. In each case nothing saved is lost, a
 // tagged line says what happened, and the program goes on.
 #include "app/trigger_dispatch.h"
+#include "support/process_state.h"
 #include "support/test_support.h"
 #include "utils/applescript.h"
 #include "utils/config.h"
@@ -69,16 +70,6 @@ Json profile_with(int mappings, int script_length)
 bool mount_tmpfs(const QString &path, unsigned long flags)
 {
     return ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", flags, "size=1m,mode=0755") == 0;
-}
-
-bool process_alive(pid_t pid)
-{
-    const QByteArray stat = read_file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.isEmpty())
-        return false;
-    // A zombie has ended; it only waits to be collected by whoever adopted it.
-    const int end_of_name = stat.lastIndexOf(')');
-    return end_of_name < 0 || stat.mid(end_of_name + 2, 1) != "Z";
 }
 
 int thread_count()
@@ -303,7 +294,7 @@ void FaultsTest::never_ending_script_is_killed_with_what_it_started()
     const pid_t child = read_file(dir.filePath(QStringLiteral("child"))).trimmed().toInt();
     const pid_t grandchild = read_file(dir.filePath(QStringLiteral("grandchild"))).trimmed().toInt();
     QVERIFY(child > 0 && grandchild > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!process_alive(child) && !process_alive(grandchild), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(process_ended(child) && process_ended(grandchild), 10000);
 }
 
 // A script may start something that keeps running on its own; the run ends with the

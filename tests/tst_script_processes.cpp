@@ -1,5 +1,6 @@
 // What a script's processes inherit from the program, and that they end with it however
 // it ends: the real osascript and warm runner built beside the tests.
+#include "support/process_state.h"
 #include "utils/child_process.h"
 #include "utils/warm_runner.h"
 #include "utils/warm_runner_protocol.h"
@@ -33,16 +34,6 @@ QString osascript()
 QString runner()
 {
     return QStringLiteral(KORVANE_BIN_DIR "/korvane-script-runner");
-}
-
-// Ended, or a zombie nobody collects: either way it runs no more.
-bool gone(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 // The runner spoken to as the program does, one packet at a time, so that a test can send
@@ -241,9 +232,9 @@ void TestScriptProcesses::scripts_end_with_the_program()
 
     ::kill(-static_cast<pid_t>(host.processId()), SIGKILL);
     QVERIFY(host.waitForFinished());
-    QTRY_VERIFY_WITH_TIMEOUT(gone(script_pid), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(process_ended(script_pid), 15000);
     if (background_ends)
-        QTRY_VERIFY_WITH_TIMEOUT(gone(background_pid), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(process_ended(background_pid), 15000);
     ::kill(static_cast<pid_t>(background_pid), SIGKILL);
 }
 
