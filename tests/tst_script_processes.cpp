@@ -163,7 +163,9 @@ void TestScriptProcesses::script_inherits_only_the_standard_streams()
     const int leaked_file = ::open("/dev/null", O_RDONLY);
     int leaked_sockets[2];
     QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, leaked_sockets), 0);
-    const QStringList arguments{QStringLiteral("-e"), QStringLiteral("do shell script \"ls /proc/$$/fd | xargs\"")};
+    // The shell's own descriptors while it waits for ls: no pipeline (the shell would hold its
+    // pipe's ends for a moment) and not ls alone (the shell would become ls, listing its own).
+    const QStringList arguments{QStringLiteral("-e"), QStringLiteral("do shell script \"ls /proc/$$/fd; true\"")};
     ChildRun run;
     if (path == "direct") {
         run = run_child_process(osascript(), arguments, RUN_LIMIT);
@@ -185,7 +187,7 @@ void TestScriptProcesses::script_inherits_only_the_standard_streams()
     QVERIFY2(run.outcome == ChildRun::Outcome::Exited && run.exit_status == 0,
              qPrintable(QStringLiteral("outcome %1, status %2: %3")
                             .arg(int(run.outcome)).arg(run.exit_status).arg(QString::fromUtf8(run.standard_error + run.error.toUtf8()))));
-    QCOMPARE(run.standard_output.trimmed(), QByteArray("0 1 2"));
+    QCOMPARE(run.standard_output.simplified(), QByteArray("0 1 2"));
 }
 
 void TestScriptProcesses::scripts_end_with_the_program_data()
