@@ -13,6 +13,10 @@
 # display (a focused window) and a private PulseAudio (null output). Prints median, p95 and
 # p99 for each, and Korvane's ratios to the in-process loop and to the floor.
 #
+# The notification also has the loop written in C++ with libdbus, on the MIDI library's
+# thread (cdiy) and handed over to an ordinary thread (handoff): the second shows what the one
+# hand-over costs that a program pays for keeping its work off that thread, as Korvane does.
+#
 #     bench/e2e/actions.sh [BUILD_DIR]   (NOTES=100 INTERVAL_MS=100 ROUNDS=3
 #                                          ACTIONS="notify key playpause mute" by default)
 #
@@ -34,6 +38,7 @@ done
 $DIY_PYTHON -c 'import rtmidi, dbus, Xlib' || { echo "python3-rtmidi, python3-dbus and python3-xlib are needed" >&2; exit 1; }
 build_helpers
 c++ -O2 -std=c++17 -o "$WORK/e2e_stamp" "$ROOT/bench/e2e/e2e_stamp.cpp" $(pkg-config --cflags --libs dbus-1 libpulse x11)
+c++ -O2 -std=c++17 -o "$WORK/e2e_diy_notify" "$ROOT/bench/e2e/e2e_diy_notify.cpp" $(pkg-config --cflags --libs rtmidi dbus-1)
 start_jack
 
 # The private desktop: nothing of this machine's own is touched.
@@ -86,8 +91,11 @@ korvane_script() {
     esac
 }
 
+# The notification also has the loop in C++ (cdiy), on the MIDI library's thread and with the
+# one hand-over to an ordinary thread (handoff) that a program keeping that thread free pays.
 receivers_of() {
     case $1 in
+    notify) echo "floor diy cdiy handoff korvane" ;;
     mute) echo "floor korvane" ;;
     *) echo "floor diy korvane" ;;
     esac
@@ -101,6 +109,18 @@ start_floor() {
 
 start_diy() {
     start_background "$WORK/diy.log" nice -n "$RECEIVER_NICE" "$DIY_PYTHON" "$ROOT/bench/e2e/e2e_diy_actions.py" "$1" "Bench Pad" "$WORK/ready"
+    RECEIVER=$LAST_PID
+    wait_for "test -f '$WORK/ready'" 30
+}
+
+start_cdiy() {
+    start_background "$WORK/cdiy.log" nice -n "$RECEIVER_NICE" "$WORK/e2e_diy_notify" "Bench Pad" "$WORK/ready"
+    RECEIVER=$LAST_PID
+    wait_for "test -f '$WORK/ready'" 30
+}
+
+start_handoff() {
+    start_background "$WORK/handoff.log" nice -n "$RECEIVER_NICE" "$WORK/e2e_diy_notify" --hand-off "Bench Pad" "$WORK/ready"
     RECEIVER=$LAST_PID
     wait_for "test -f '$WORK/ready'" 30
 }
@@ -148,6 +168,10 @@ for action in $ACTIONS; do
     echo "== $action"
     if [ "$action" != mute ]; then
         python3 "$ROOT/bench/e2e/latency.py" --ratios "diy=$WORK/delays-$action-diy" "korvane=$WORK/delays-$action-korvane"
+    fi
+    if [ "$action" = notify ]; then
+        python3 "$ROOT/bench/e2e/latency.py" --ratios "cdiy=$WORK/delays-$action-cdiy" "handoff=$WORK/delays-$action-handoff"
+        python3 "$ROOT/bench/e2e/latency.py" --ratios "handoff=$WORK/delays-$action-handoff" "korvane=$WORK/delays-$action-korvane"
     fi
     python3 "$ROOT/bench/e2e/latency.py" --ratios "floor=$WORK/delays-$action-floor" "korvane=$WORK/delays-$action-korvane"
     if [ -n "${PLOT:-}" ]; then

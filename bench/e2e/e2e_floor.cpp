@@ -8,27 +8,19 @@
 //
 // Connects to the first JACK MIDI input port whose name contains PORT_PART, creates
 // READY_FILE once connected, and runs until it is terminated.
-#include <RtMidi.h>
+#include "bench_receiver.h"
 
-#include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <fstream>
-#include <string>
-#include <thread>
-#include <vector>
+#include <memory>
 
-#include <semaphore.h>
 #include <spawn.h>
-#include <unistd.h>
 
 extern char **environ;
 
 namespace {
 
 std::string command;
-bool hand_off = false;
-sem_t pending;
+std::unique_ptr<bench::HandOff> hand_off;
 
 void start_command()
 {
@@ -41,10 +33,10 @@ void start_command()
 
 void on_message(double, std::vector<unsigned char> *message, void *)
 {
-    if (message->size() < 3 || ((*message)[0] & 0xF0) != 0x90 || (*message)[1] != 36 || (*message)[2] == 0)
+    if (!bench::is_bench_note(*message))
         return;
     if (hand_off)
-        sem_post(&pending);
+        hand_off->post();
     else
         start_command();
 }
@@ -53,8 +45,8 @@ void on_message(double, std::vector<unsigned char> *message, void *)
 
 int main(int argc, char **argv)
 {
-    hand_off = argc == 5 && std::string(argv[1]) == "--hand-off";
-    if (hand_off) {
+    const bool handing_off = argc == 5 && std::string(argv[1]) == "--hand-off";
+    if (handing_off) {
         --argc;
         ++argv;
     }
@@ -62,40 +54,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: e2e_floor [--hand-off] PORT_PART COMMAND READY_FILE\n");
         return 2;
     }
-    if (hand_off) {
-        sem_init(&pending, 0, 0);
-        std::thread([] {
-            for (;;) {
-                while (sem_wait(&pending) != 0) {
-                }
-                start_command();
-            }
-        }).detach();
-    }
-    const std::string wanted = argv[1];
     command = argv[2];
     // Children are collected by the system, so none is left as a zombie.
     std::signal(SIGCHLD, SIG_IGN);
-    try {
-        RtMidiIn in(RtMidi::UNIX_JACK, "Korvane Bench Floor");
-        for (int waited = 0;; ++waited) {
-            for (unsigned int port = 0; port < in.getPortCount(); ++port) {
-                if (in.getPortName(port).find(wanted) == std::string::npos)
-                    continue;
-                in.setCallback(&on_message);
-                in.openPort(port);
-                std::ofstream(argv[3]) << "ready\n";
-                for (;;)
-                    ::pause();
-            }
-            if (waited > 600) {
-                std::fprintf(stderr, "e2e_floor: no port named like %s\n", wanted.c_str());
-                return 1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    } catch (const RtMidiError &error) {
-        std::fprintf(stderr, "e2e_floor: %s\n", error.getMessage().c_str());
-        return 1;
-    }
+    if (handing_off)
+        hand_off = std::make_unique<bench::HandOff>(&start_command);
+    return bench::listen("Korvane Bench Floor", argv[1], &on_message, argv[3], "e2e_floor");
 }
