@@ -1,5 +1,5 @@
-// What the end-to-end benchmark's bare receivers share: one RtMidi callback on a JACK port,
-// and the optional hand-over of its work to an ordinary thread.
+// What the end-to-end benchmark's bare receivers share: an action run for every Note On 36
+// from one RtMidi callback on a JACK port, or handed over from it to an ordinary thread.
 #pragma once
 
 #include <RtMidi.h>
@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,18 +44,49 @@ private:
     sem_t _pending;
 };
 
-// Opens the first JACK MIDI input whose name contains `wanted` with `callback`, creates
-// `ready_file` once connected, and runs until terminated. Returns only on failure.
-inline int listen(const char *client, const std::string &wanted, RtMidiIn::RtMidiCallback callback,
-                  const char *ready_file, const char *program)
+// Takes a leading --hand-off off the arguments: true when it was there.
+inline bool take_hand_off(int &argc, char **&argv)
 {
+    if (argc < 2 || std::string(argv[1]) != "--hand-off")
+        return false;
+    --argc;
+    ++argv;
+    return true;
+}
+
+namespace detail {
+
+inline void (*action)() = nullptr;
+inline std::unique_ptr<HandOff> hand_off;
+
+inline void on_message(double, std::vector<unsigned char> *message, void *)
+{
+    if (!is_bench_note(*message))
+        return;
+    if (hand_off)
+        hand_off->post();
+    else
+        action();
+}
+
+} // namespace detail
+
+// Runs `action` for every bench note, on RtMidi's callback thread or, with `hand_off`, on a
+// thread of its own. Opens the first JACK MIDI input whose name contains `wanted`, creates
+// `ready_file` once connected, and runs until terminated. Returns only on failure.
+inline int serve(const char *client, const std::string &wanted, void (*action)(), bool hand_off,
+                 const char *ready_file, const char *program)
+{
+    detail::action = action;
+    if (hand_off)
+        detail::hand_off = std::make_unique<HandOff>(action);
     try {
         RtMidiIn in(RtMidi::UNIX_JACK, client);
         for (int waited = 0; waited <= 600; ++waited) {
             for (unsigned int port = 0; port < in.getPortCount(); ++port) {
                 if (in.getPortName(port).find(wanted) == std::string::npos)
                     continue;
-                in.setCallback(callback);
+                in.setCallback(&detail::on_message);
                 in.openPort(port);
                 std::ofstream(ready_file) << "ready\n";
                 for (;;)

@@ -11,12 +11,9 @@
 
 #include <dbus/dbus.h>
 
-#include <memory>
-
 namespace {
 
 DBusConnection *bus = nullptr;
-std::unique_ptr<bench::HandOff> hand_off;
 
 void notify()
 {
@@ -48,25 +45,11 @@ void notify()
         dbus_message_unref(reply);
 }
 
-void on_message(double, std::vector<unsigned char> *message, void *)
-{
-    if (!bench::is_bench_note(*message))
-        return;
-    if (hand_off)
-        hand_off->post();
-    else
-        notify();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool handing_off = argc == 4 && std::string(argv[1]) == "--hand-off";
-    if (handing_off) {
-        --argc;
-        ++argv;
-    }
+    const bool hand_off = bench::take_hand_off(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: e2e_diy_notify [--hand-off] PORT_PART READY_FILE\n");
         return 2;
@@ -78,7 +61,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "e2e_diy_notify: %s\n", error.message ? error.message : "no session bus");
         return 1;
     }
-    if (handing_off)
-        hand_off = std::make_unique<bench::HandOff>(&notify);
-    return bench::listen("Korvane Bench DIY C++", argv[1], &on_message, argv[2], "e2e_diy_notify");
+    return bench::serve("Korvane Bench DIY C++", argv[1], &notify, hand_off, argv[2], "e2e_diy_notify");
 }

@@ -11,7 +11,6 @@
 #include "bench_receiver.h"
 
 #include <csignal>
-#include <memory>
 
 #include <spawn.h>
 
@@ -20,7 +19,6 @@ extern char **environ;
 namespace {
 
 std::string command;
-std::unique_ptr<bench::HandOff> hand_off;
 
 void start_command()
 {
@@ -31,25 +29,11 @@ void start_command()
     posix_spawn(&pid, shell, nullptr, nullptr, argv, environ);
 }
 
-void on_message(double, std::vector<unsigned char> *message, void *)
-{
-    if (!bench::is_bench_note(*message))
-        return;
-    if (hand_off)
-        hand_off->post();
-    else
-        start_command();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool handing_off = argc == 5 && std::string(argv[1]) == "--hand-off";
-    if (handing_off) {
-        --argc;
-        ++argv;
-    }
+    const bool hand_off = bench::take_hand_off(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: e2e_floor [--hand-off] PORT_PART COMMAND READY_FILE\n");
         return 2;
@@ -57,7 +41,5 @@ int main(int argc, char **argv)
     command = argv[2];
     // Children are collected by the system, so none is left as a zombie.
     std::signal(SIGCHLD, SIG_IGN);
-    if (handing_off)
-        hand_off = std::make_unique<bench::HandOff>(&start_command);
-    return bench::listen("Korvane Bench Floor", argv[1], &on_message, argv[3], "e2e_floor");
+    return bench::serve("Korvane Bench Floor", argv[1], &start_command, hand_off, argv[3], "e2e_floor");
 }
