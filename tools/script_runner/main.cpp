@@ -10,6 +10,7 @@
 #include "socket_io.h"
 #include "utils/warm_runner_protocol.h"
 #include "warm_services.h"
+#include "writable_pages.h"
 
 #include <algorithm>
 #include <array>
@@ -179,8 +180,8 @@ bool same_as_own_environment(const std::vector<std::string_view> &environment)
 }
 
 // Expects every descriptor above the standard streams closed but the output's two and, in a
-// spare, the connections it opened ahead (close-on-exec): what the script starts inherits
-// nothing but its three standard streams.
+// spare, the connections it opened ahead and its runner's channel (close-on-exec): what the
+// script starts inherits nothing but its three standard streams.
 [[noreturn]] void run_script(const std::vector<std::string> &arguments,
                              const std::vector<std::string_view> &environment, int output_fd, int error_fd)
 {
@@ -260,6 +261,10 @@ std::string &own_path()
         }
     // Anything else open now would reach the script; closed while waiting, too.
     close_all_but(kept);
+    // The runner's channel stays open while the script runs: closing it then would wake the
+    // runner in the script's time. What the script starts does not inherit it.
+    ::fcntl(SPARE_CHANNEL_FD, F_SETFD, FD_CLOEXEC);
+    populate_writable_pages();
     char go = 0;
     std::uint32_t told_count = 0;
     if (!socket_io::send_all(SPARE_CHANNEL_FD, &SPARE_READY, 1) || !read_fully(SPARE_CHANNEL_FD, &go, 1) || go != SPARE_GO
@@ -292,7 +297,6 @@ std::string &own_path()
     if (!socket_io::send_all(SPARE_CHANNEL_FD, &SPARE_TOOK, 1))
         ::_exit(0);
     ::close(SPARE_REQUESTS_FD);
-    ::close(SPARE_CHANNEL_FD);
     die_here_for_test("taken");
     // The runner has reported this child as the request's: one that cannot run it ends so.
     if (in.received.outcome != warm_runner::Received::Taken || !in.parse())
