@@ -16,6 +16,8 @@ LABELS = {
     "handoff": "floor, handed to a thread",
     "korvane": "Korvane",
     "diy": "do-it-yourself Python",
+    "cdiy": "do-it-yourself C++",
+    "cdiy_handoff": "do-it-yourself C++, handed to a thread",
 }
 
 

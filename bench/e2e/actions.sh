@@ -14,8 +14,8 @@
 # p99 for each, and Korvane's ratios to the in-process loop and to the floor.
 #
 # The notification also has the loop written in C++ with libdbus, on the MIDI library's
-# thread (cdiy) and handed over to an ordinary thread (handoff): the second shows what the one
-# hand-over costs that a program pays for keeping its work off that thread, as Korvane does.
+# thread (cdiy) and handed over to an ordinary thread (cdiy_handoff): the second shows what
+# the one hand-over costs that a program pays for keeping its work off that thread.
 #
 #     bench/e2e/actions.sh [BUILD_DIR]   (NOTES=100 INTERVAL_MS=100 ROUNDS=3
 #                                          ACTIONS="notify key playpause mute" by default)
@@ -92,10 +92,10 @@ korvane_script() {
 }
 
 # The notification also has the loop in C++ (cdiy), on the MIDI library's thread and with the
-# one hand-over to an ordinary thread (handoff) that a program keeping that thread free pays.
+# one hand-over to an ordinary thread (cdiy_handoff) that a program keeping that thread free pays.
 receivers_of() {
     case $1 in
-    notify) echo "floor diy cdiy handoff korvane" ;;
+    notify) echo "floor diy cdiy cdiy_handoff korvane" ;;
     mute) echo "floor korvane" ;;
     *) echo "floor diy korvane" ;;
     esac
@@ -119,8 +119,8 @@ start_cdiy() {
     wait_for "test -f '$WORK/ready'" 30
 }
 
-start_handoff() {
-    start_background "$WORK/handoff.log" nice -n "$RECEIVER_NICE" "$WORK/e2e_diy_notify" --hand-off "Bench Pad" "$WORK/ready"
+start_cdiy_handoff() {
+    start_background "$WORK/cdiy_handoff.log" nice -n "$RECEIVER_NICE" "$WORK/e2e_diy_notify" --hand-off "Bench Pad" "$WORK/ready"
     RECEIVER=$LAST_PID
     wait_for "test -f '$WORK/ready'" 30
 }
@@ -170,8 +170,8 @@ for action in $ACTIONS; do
         python3 "$ROOT/bench/e2e/latency.py" --ratios "diy=$WORK/delays-$action-diy" "korvane=$WORK/delays-$action-korvane"
     fi
     if [ "$action" = notify ]; then
-        python3 "$ROOT/bench/e2e/latency.py" --ratios "cdiy=$WORK/delays-$action-cdiy" "handoff=$WORK/delays-$action-handoff"
-        python3 "$ROOT/bench/e2e/latency.py" --ratios "handoff=$WORK/delays-$action-handoff" "korvane=$WORK/delays-$action-korvane"
+        python3 "$ROOT/bench/e2e/latency.py" --ratios "cdiy=$WORK/delays-$action-cdiy" "cdiy_handoff=$WORK/delays-$action-cdiy_handoff"
+        python3 "$ROOT/bench/e2e/latency.py" --ratios "cdiy_handoff=$WORK/delays-$action-cdiy_handoff" "korvane=$WORK/delays-$action-korvane"
     fi
     python3 "$ROOT/bench/e2e/latency.py" --ratios "floor=$WORK/delays-$action-floor" "korvane=$WORK/delays-$action-korvane"
     if [ -n "${PLOT:-}" ]; then
