@@ -37,20 +37,6 @@ void close_pair(int fds[2])
 // Enough for notes that follow each other closely; more are made when asked for.
 constexpr std::size_t PIPES_AHEAD = 2;
 
-// The output's pipe, then the errors' (read end, write end each); none when either cannot be made.
-std::optional<std::array<int, 4>> new_output_pipes()
-{
-    int output_pipe[2];
-    int error_pipe[2];
-    if (!open_cloexec_pipe(output_pipe))
-        return std::nullopt;
-    if (!open_cloexec_pipe(error_pipe)) {
-        close_pair(output_pipe);
-        return std::nullopt;
-    }
-    return std::array<int, 4>{output_pipe[0], output_pipe[1], error_pipe[0], error_pipe[1]};
-}
-
 } // namespace
 
 // The end of a child of the runner, as the runner reports it.
@@ -256,6 +242,19 @@ std::optional<ChildRun> WarmRunner::run(const QStringList &arguments, std::chron
     return finish(*request, limit);
 }
 
+// None when either pipe cannot be made.
+std::optional<WarmRunner::Pipes> WarmRunner::_new_pipes()
+{
+    Pipes pipes;
+    if (!open_cloexec_pipe(pipes.output))
+        return std::nullopt;
+    if (!open_cloexec_pipe(pipes.errors)) {
+        close_pair(pipes.output);
+        return std::nullopt;
+    }
+    return pipes;
+}
+
 std::optional<WarmRunner::Pipes> WarmRunner::_take_pipes()
 {
     {
@@ -266,7 +265,7 @@ std::optional<WarmRunner::Pipes> WarmRunner::_take_pipes()
             return pipes;
         }
     }
-    return new_output_pipes();
+    return _new_pipes();
 }
 
 void WarmRunner::_make_pipes_ahead()
@@ -276,7 +275,7 @@ void WarmRunner::_make_pipes_ahead()
         if (_pipes_ahead.size() >= PIPES_AHEAD)
             return;
     }
-    if (const std::optional<Pipes> pipes = new_output_pipes()) {
+    if (const std::optional<Pipes> pipes = _new_pipes()) {
         std::lock_guard<std::mutex> hold(_mutex);
         _pipes_ahead.push_back(*pipes);
     }
@@ -284,11 +283,11 @@ void WarmRunner::_make_pipes_ahead()
 
 std::optional<WarmRunner::Request> WarmRunner::send(const QStringList &arguments)
 {
-    const std::optional<Pipes> pipes = _take_pipes();
+    std::optional<Pipes> pipes = _take_pipes();
     if (!pipes)
         return std::nullopt;
-    int output_pipe[2] = {(*pipes)[0], (*pipes)[1]};
-    int error_pipe[2] = {(*pipes)[2], (*pipes)[3]};
+    int *output_pipe = pipes->output;
+    int *error_pipe = pipes->errors;
     Request request;
     request.pending = std::make_shared<Pending>();
     bool sent = false;

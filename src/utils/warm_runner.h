@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -57,15 +56,18 @@ public:
 
 private:
     class Exit;
+    // A request's output pipes (read end, write end each), made ahead when there are some:
+    // making them costs the trigger's thread more than the rest of the send.
+    struct Pipes {
+        int output[2];
+        int errors[2];
+    };
 
     bool _start_locked();
     bool _send_locked(std::uint64_t id, const QStringList &arguments, int output_fd, int error_fd);
     void _read_replies(int socket);
     void _runner_gone(int socket);
-    // A request's output pipes (read and write end of the output's, then of the errors'),
-    // made ahead when there are some: making them costs the trigger's thread more than the
-    // rest of the send.
-    using Pipes = std::array<int, 4>;
+    static std::optional<Pipes> _new_pipes();
     std::optional<Pipes> _take_pipes();
     void _make_pipes_ahead();
 
