@@ -18,6 +18,7 @@ LABELS = {
     "diy": "do-it-yourself Python",
     "cdiy": "do-it-yourself C++",
     "cdiy_handoff": "do-it-yourself C++, handed to a thread",
+    "cdiy_spare": "do-it-yourself C++, handed to a thread and a fresh process",
 }
 
 

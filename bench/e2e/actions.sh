@@ -14,8 +14,10 @@
 # p99 for each, and Korvane's ratios to the in-process loop and to the floor.
 #
 # The notification also has the loop written in C++ with libdbus, on the MIDI library's
-# thread (cdiy) and handed over to an ordinary thread (cdiy_handoff): the second shows what
-# the one hand-over costs that a program pays for keeping its work off that thread.
+# thread (cdiy), handed over to an ordinary thread (cdiy_handoff), and handed over again to a
+# process started ahead for each note (cdiy_spare): the second shows what the one hand-over
+# costs that a program pays for keeping its work off that thread, the third the least that a
+# program pays that also runs every action in a fresh process, as Korvane does.
 #
 #     bench/e2e/actions.sh [BUILD_DIR]   (NOTES=100 INTERVAL_MS=100 ROUNDS=3
 #                                          ACTIONS="notify key playpause mute" by default)
@@ -38,7 +40,8 @@ done
 $DIY_PYTHON -c 'import rtmidi, dbus, Xlib' || { echo "python3-rtmidi, python3-dbus and python3-xlib are needed" >&2; exit 1; }
 build_helpers
 c++ -O2 -std=c++17 -o "$WORK/e2e_stamp" "$ROOT/bench/e2e/e2e_stamp.cpp" $(pkg-config --cflags --libs dbus-1 libpulse x11)
-c++ -O2 -std=c++17 -o "$WORK/e2e_diy_notify" "$ROOT/bench/e2e/e2e_diy_notify.cpp" $(pkg-config --cflags --libs rtmidi dbus-1)
+c++ -O2 -std=c++17 -I"$ROOT/tools/script_runner" -o "$WORK/e2e_diy_notify" "$ROOT/bench/e2e/e2e_diy_notify.cpp" \
+    "$ROOT/tools/script_runner/writable_pages.cpp" $(pkg-config --cflags --libs rtmidi dbus-1)
 start_jack
 
 # The private desktop: nothing of this machine's own is touched.
@@ -91,11 +94,12 @@ korvane_script() {
     esac
 }
 
-# The notification also has the loop in C++ (cdiy), on the MIDI library's thread and with the
-# one hand-over to an ordinary thread (cdiy_handoff) that a program keeping that thread free pays.
+# The notification also has the loop in C++ (cdiy), on the MIDI library's thread, with the
+# one hand-over to an ordinary thread (cdiy_handoff) that a program keeping that thread free
+# pays, and with a second one to a fresh process (cdiy_spare).
 receivers_of() {
     case $1 in
-    notify) echo "floor diy cdiy cdiy_handoff korvane" ;;
+    notify) echo "floor diy cdiy cdiy_handoff cdiy_spare korvane" ;;
     mute) echo "floor korvane" ;;
     *) echo "floor diy korvane" ;;
     esac
@@ -123,6 +127,14 @@ start_cdiy_handoff() {
     start_background "$WORK/cdiy_handoff.log" nice -n "$RECEIVER_NICE" "$WORK/e2e_diy_notify" --hand-off "Bench Pad" "$WORK/ready"
     RECEIVER=$LAST_PID
     wait_for "test -f '$WORK/ready'" 30
+}
+
+start_cdiy_spare() {
+    start_background "$WORK/cdiy_spare.log" nice -n "$RECEIVER_NICE" "$WORK/e2e_diy_notify" --spare "Bench Pad" "$WORK/ready"
+    RECEIVER=$LAST_PID
+    wait_for "test -f '$WORK/ready'" 30
+    # Its first process opens its connection before the first note, as Korvane's spare does.
+    sleep 1
 }
 
 start_korvane() {
@@ -171,7 +183,9 @@ for action in $ACTIONS; do
     fi
     if [ "$action" = notify ]; then
         python3 "$ROOT/bench/e2e/latency.py" --ratios "cdiy=$WORK/delays-$action-cdiy" "cdiy_handoff=$WORK/delays-$action-cdiy_handoff"
-        python3 "$ROOT/bench/e2e/latency.py" --ratios "cdiy_handoff=$WORK/delays-$action-cdiy_handoff" "korvane=$WORK/delays-$action-korvane"
+        python3 "$ROOT/bench/e2e/latency.py" --ratios "cdiy_handoff=$WORK/delays-$action-cdiy_handoff" "cdiy_spare=$WORK/delays-$action-cdiy_spare"
+        python3 "$ROOT/bench/e2e/latency.py" --ratios "diy=$WORK/delays-$action-diy" "cdiy_spare=$WORK/delays-$action-cdiy_spare"
+        python3 "$ROOT/bench/e2e/latency.py" --ratios "cdiy_spare=$WORK/delays-$action-cdiy_spare" "korvane=$WORK/delays-$action-korvane"
     fi
     python3 "$ROOT/bench/e2e/latency.py" --ratios "floor=$WORK/delays-$action-floor" "korvane=$WORK/delays-$action-korvane"
     if [ -n "${PLOT:-}" ]; then

@@ -2,14 +2,23 @@
 // callback that sends Notify on the session bus itself (libdbus, connection opened once) for
 // every Note On 36, as the python-rtmidi loop does, but without an interpreter.
 //
-//     e2e_diy_notify [--hand-off] PORT_PART READY_FILE
+//     e2e_diy_notify [--hand-off | --spare] PORT_PART READY_FILE
 //
 // With --hand-off the callback only wakes an ordinary thread, which sends Notify: what one
 // hand-over off the MIDI library's real-time thread costs, the least a program pays that keeps
-// its work off that thread.
+// its work off that thread. With --spare that thread in turn only wakes a process started
+// ahead for the note (its connection open, its pages its own), which sends Notify and ends:
+// the least a program pays that also runs every action in a fresh process, as Korvane's
+// spares do.
 #include "bench_receiver.h"
 
+#include "writable_pages.h"
+
 #include <dbus/dbus.h>
+
+#include <csignal>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -45,21 +54,80 @@ void notify()
         dbus_message_unref(reply);
 }
 
+bool open_bus(const char *program)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    if (!bus)
+        std::fprintf(stderr, "%s: %s\n", program, error.message ? error.message : "no session bus");
+    dbus_error_free(&error);
+    return bus != nullptr;
+}
+
+// The waiting process's end of its wake-up pipe; -1 when none waits.
+int spare_wake = -1;
+
+// A process of its own for the next note, started ahead: its bus connection open and its
+// pages its own, it waits for one byte, sends the notification and ends.
+void start_spare()
+{
+    int wake[2];
+    if (::pipe2(wake, O_CLOEXEC) != 0)
+        return;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(wake[1]);
+        if (!open_bus("e2e_diy_notify"))
+            ::_exit(1);
+        populate_writable_pages();
+        char go = 0;
+        if (::read(wake[0], &go, 1) == 1)
+            notify();
+        ::_exit(0);
+    }
+    ::close(wake[0]);
+    if (pid < 0) {
+        ::close(wake[1]);
+        return;
+    }
+    spare_wake = wake[1];
+}
+
+void wake_spare()
+{
+    if (spare_wake >= 0) {
+        const char go = 1;
+        (void)!::write(spare_wake, &go, 1);
+        ::close(spare_wake);
+        spare_wake = -1;
+    }
+    // As Korvane's runner does, the next one is started once the note's action had its moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    start_spare();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool hand_off = bench::take_hand_off(argc, argv);
+    const bool spare = argc > 1 && std::string(argv[1]) == "--spare";
+    if (spare) {
+        --argc;
+        ++argv;
+    }
+    // A spare is always woken from an ordinary thread, never from the real-time one.
+    const bool hand_off = spare || bench::take_hand_off(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: e2e_diy_notify [--hand-off] PORT_PART READY_FILE\n");
+        std::fprintf(stderr, "usage: e2e_diy_notify [--hand-off | --spare] PORT_PART READY_FILE\n");
         return 2;
     }
-    DBusError error;
-    dbus_error_init(&error);
-    bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-    if (!bus) {
-        std::fprintf(stderr, "e2e_diy_notify: %s\n", error.message ? error.message : "no session bus");
+    if (spare) {
+        std::signal(SIGCHLD, SIG_IGN);
+        start_spare();
+    } else if (!open_bus("e2e_diy_notify")) {
         return 1;
     }
-    return bench::serve("Korvane Bench DIY C++", argv[1], &notify, hand_off, argv[2], "e2e_diy_notify");
+    return bench::serve("Korvane Bench DIY C++", argv[1], spare ? &wake_spare : &notify, hand_off, argv[2],
+                        "e2e_diy_notify");
 }
