@@ -178,6 +178,41 @@ private slots:
         QCOMPARE(notifications_.shown, QStringList{"Korvane|Korvane|MIDI: 100"});
     }
 
+    // Spares made after a script ran parse it while they wait: whichever runs it again, ahead
+    // parsed or not, each run gives that script's own result, a script that does not parse
+    // stays an error and one too long to learn still runs.
+    void scripts_run_again_give_their_own_results_data()
+    {
+        QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("same script again") << QStringList{"return 40 + 2", "return 40 + 2", "return 40 + 2"}
+                                           << QList<int>{} << QStringList{"42", "42", "42"};
+        QTest::newRow("two in turn") << QStringList{"return \"a\"", "return \"b\"", "return \"a\"", "return \"b\""}
+                                     << QList<int>{} << QStringList{"a", "b", "a", "b"};
+        QTest::newRow("each with its value") << QStringList(3, "return midi_value * 2") << QList<int>{1, 2, 1}
+                                             << QStringList{"2", "4", "2"};
+        const QString error = "8:8: syntax error: Expected expression but found end of script. (-2741)";
+        QTest::newRow("does not parse") << QStringList(3, "set x to") << QList<int>{} << QStringList(3, error);
+        const QString long_script = "-- " + QString(20000, 'x') + "\nreturn 7";
+        QTest::newRow("too long to learn") << QStringList(2, long_script) << QList<int>{} << QStringList{"7", "7"};
+    }
+
+    void scripts_run_again_give_their_own_results()
+    {
+        QFETCH(QStringList, scripts);
+        QFETCH(QList<int>, values);
+        QFETCH(QStringList, expected);
+        for (qsizetype i = 0; i < scripts.size(); ++i) {
+            const std::optional<int> value = values.isEmpty() ? std::nullopt : std::optional<int>(values[i]);
+            const ScriptResult result = run_applescript(scripts[i], value);
+            QCOMPARE(result.text, expected[i]);
+            QCOMPARE(result.success, !expected[i].contains("error"));
+            // Time for the runner to make spares that learned it.
+            QTest::qWait(300);
+        }
+    }
+
     // The spare that runs a script opened the bus while it waited: the script only sends.
     void script_sends_on_the_bus_its_spare_opened()
     {

@@ -1,5 +1,6 @@
 // What a script's processes inherit from the program, and that they end with it however
 // it ends: the real osascript and warm runner built beside the tests.
+#include "learned_scripts.h"
 #include "support/process_state.h"
 #include "utils/child_process.h"
 #include "utils/warm_runner.h"
@@ -10,9 +11,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <fcntl.h>
@@ -137,6 +140,9 @@ private slots:
     void spare_killed_while_taking_a_request();
     void bad_request_leaves_the_next_one_running_data();
     void bad_request_leaves_the_next_one_running();
+    void runner_keeps_the_latest_scripts_to_learn();
+    void broken_learned_scripts_read_as_none_data();
+    void broken_learned_scripts_read_as_none();
 };
 
 void TestScriptProcesses::initTestCase()
@@ -355,6 +361,53 @@ void TestScriptProcesses::bad_request_leaves_the_next_one_running()
     QCOMPARE(QByteArray(text), QByteArray("7\n"));
     ::close(output[0]);
     ::close(errors[0]);
+}
+
+// The most recent first, each once, no more than the limit; none empty or too long.
+void TestScriptProcesses::runner_keeps_the_latest_scripts_to_learn()
+{
+    LearnedScripts learned;
+    QCOMPARE(learned.descriptor(), -1);
+    learned.learn("return 1");
+    const int first = learned.descriptor();
+    QVERIFY(first >= 0);
+    QCOMPARE(LearnedScripts::read(first), std::vector<std::string>{"return 1"});
+    learned.learn("return 1");
+    QCOMPARE(learned.descriptor(), first);
+
+    for (std::size_t i = 0; i < LearnedScripts::MAX_SCRIPTS + 8; ++i)
+        learned.learn("return " + std::to_string(i));
+    learned.learn("return 3");
+    learned.learn("");
+    learned.learn(std::string(LearnedScripts::MAX_SCRIPT_BYTES + 1, 'x'));
+    const std::vector<std::string> kept = LearnedScripts::read(learned.descriptor());
+    QCOMPARE(kept.size(), LearnedScripts::MAX_SCRIPTS);
+    QCOMPARE(kept[0], std::string("return 3"));
+    QCOMPARE(kept[1], "return " + std::to_string(LearnedScripts::MAX_SCRIPTS + 7));
+    QCOMPARE(std::count(kept.begin(), kept.end(), std::string("return 3")), 1);
+    QVERIFY(std::find(kept.begin(), kept.end(), std::string("return 1")) == kept.end());
+}
+
+void TestScriptProcesses::broken_learned_scripts_read_as_none_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("short length") << QByteArray("\x05\x00", 2);
+    QTest::newRow("length past the end") << strings_payload({"return 1"}).chopped(1);
+    QTest::newRow("length over the limit") << QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(64, 'x');
+    QTest::newRow("good, then a broken one") << strings_payload({"return 1"}) + QByteArray("\x09\x00\x00\x00ret", 7);
+}
+
+// What a spare reads from a file that is not one the runner wrote: nothing, and it carries on.
+void TestScriptProcesses::broken_learned_scripts_read_as_none()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QCOMPARE(file.write(contents), contents.size());
+    QVERIFY(file.flush());
+    QVERIFY(LearnedScripts::read(file.handle()).empty());
+    QVERIFY(LearnedScripts::read(-1).empty());
 }
 
 QTEST_MAIN(TestScriptProcesses)

@@ -3,6 +3,7 @@
 #include "desktop_actions.h"
 #include "dry_run_actions.h"
 #include "evaluator.h"
+#include "parsed_scripts.h"
 #include "parser.h"
 #include "script_error.h"
 #include "syntax_check.h"
@@ -148,7 +149,8 @@ int osacompile_main(const std::vector<std::string> &args, std::ostream &err)
     return 0;
 }
 
-int osascript_main(const std::vector<std::string> &args, std::ostream &out, std::ostream &err, Actions *actions)
+int osascript_main(const std::vector<std::string> &args, std::ostream &out, std::ostream &err, Actions *actions,
+                   const ParsedScripts *ahead)
 {
     const Invocation inv = read_invocation("osascript", args, err);
     if (!inv.ok)
@@ -164,7 +166,13 @@ int osascript_main(const std::vector<std::string> &args, std::ostream &out, std:
                 own = std::make_unique<DesktopActions>();
             actions = own.get();
         }
-        const Node script = Parser::parse(inv.source);
+        const Node *parsed = ahead ? ahead->find(inv.source) : nullptr;
+        Node parsed_now;
+        if (!parsed) {
+            parsed_now = Parser::parse(inv.source);
+            parsed = &parsed_now;
+        }
+        const Node &script = *parsed;
         Evaluator evaluator(*actions, err);
         const Value result = evaluator.run(script, inv.arguments);
         if (!result.is_nothing())

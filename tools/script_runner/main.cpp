@@ -4,9 +4,12 @@
 // starts from the same untouched copy. Children for the next two scripts are started
 // ahead with their connections open, and one of them reads the next request from the
 // program's socket itself, so that a trigger waits neither for a new process, nor for a
-// connection, nor for a hand-over through the runner.
+// connection, nor for a hand-over through the runner. Spares parse the scripts run lately
+// while they wait: a mapping's script, once run, is not parsed in a trigger's time again.
 #include "dry_run_actions.h"
+#include "learned_scripts.h"
 #include "osa_commands.h"
+#include "parsed_scripts.h"
 #include "socket_io.h"
 #include "utils/warm_runner_protocol.h"
 #include "warm_services.h"
@@ -51,6 +54,8 @@ using warm_runner::Request;
 // Where a spare finds its channel to the runner and the program's request socket.
 constexpr int SPARE_CHANNEL_FD = 3;
 constexpr int SPARE_REQUESTS_FD = 4;
+// The scripts to parse ahead (LearnedScripts), when the runner has learned any.
+constexpr int SPARE_SCRIPTS_FD = 5;
 // A spare says it is warmed up and its connections are open; once no other spare reads the
 // requests, the runner stops reading them and lets it take the next one. With the go it
 // sends the ids of requests told to spares that were killed before taking them: copies
@@ -58,7 +63,8 @@ constexpr int SPARE_REQUESTS_FD = 4;
 // before it takes it, and does not wait for an answer.
 constexpr char SPARE_READY = 'R';
 constexpr char SPARE_GO = 'G';
-// The spare has taken the request off the socket: the runner may read it again.
+// The spare has taken the request off the socket: the runner may read it again. With it comes
+// the script to learn (a 32-bit length and its bytes; none when there is nothing to learn).
 constexpr char SPARE_TOOK = 'D';
 
 constexpr int SPARE_AFTER_IDLE_MS = 30;
@@ -110,6 +116,15 @@ struct Incoming {
         }
     }
 };
+
+// The script of a request made as the program makes them (`-e SCRIPT`), when short enough to be
+// parsed ahead by the spares to come; empty otherwise.
+std::string learnable_script(const std::vector<std::string> &arguments)
+{
+    if (arguments.size() != 2 || arguments[0] != "-e" || arguments[1].size() > LearnedScripts::MAX_SCRIPT_BYTES)
+        return {};
+    return arguments[1];
+}
 
 // For tests: a spare ends itself at `step` (KORVANE_TEST_SPARE_DIES="STEP:MARKER") while
 // the marker file exists, once: the first to remove it.
@@ -183,7 +198,8 @@ bool same_as_own_environment(const std::vector<std::string_view> &environment)
 // spare, the connections it opened ahead and its runner's channel (close-on-exec): what the
 // script starts inherits nothing but its three standard streams.
 [[noreturn]] void run_script(const std::vector<std::string> &arguments,
-                             const std::vector<std::string_view> &environment, int output_fd, int error_fd)
+                             const std::vector<std::string_view> &environment, int output_fd, int error_fd,
+                             const ParsedScripts *ahead)
 {
     // Mostly the environment this process already has: rewriting it would cost the script's time.
     std::vector<std::string> own_environment;
@@ -198,7 +214,7 @@ bool same_as_own_environment(const std::vector<std::string_view> &environment)
     for (const int fd : {output_fd, error_fd})
         if (fd > STDERR_FILENO)
             ::close(fd);
-    const int status = osascript_main(arguments, std::cout, std::cerr);
+    const int status = osascript_main(arguments, std::cout, std::cerr, nullptr, ahead);
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
@@ -248,6 +264,9 @@ std::string &own_path()
     tie_to_runner(runner);
     // Its own copies of the pages a script touches are made now, not when it runs.
     warm_up();
+    static ParsedScripts ahead;
+    for (const std::string &script : LearnedScripts::read(SPARE_SCRIPTS_FD))
+        ahead.add(script);
     // Before it says it is ready it opens the connections the script's actions need, so that
     // an action then only sends and a request never waits for a connection being opened.
     const std::set<int> before = open_descriptors();
@@ -294,14 +313,20 @@ std::string &own_path()
             break;
         in.close_pipes();
     }
-    if (!socket_io::send_all(SPARE_CHANNEL_FD, &SPARE_TOOK, 1))
+    const bool runnable = in.received.outcome == warm_runner::Received::Taken && in.parse();
+    const std::string learned = runnable ? learnable_script(in.arguments) : std::string();
+    std::string took(1, SPARE_TOOK);
+    const auto length = static_cast<std::uint32_t>(learned.size());
+    took.append(reinterpret_cast<const char *>(&length), sizeof length);
+    took += learned;
+    if (!socket_io::send_all(SPARE_CHANNEL_FD, took.data(), took.size()))
         ::_exit(0);
     ::close(SPARE_REQUESTS_FD);
     die_here_for_test("taken");
     // The runner has reported this child as the request's: one that cannot run it ends so.
-    if (in.received.outcome != warm_runner::Received::Taken || !in.parse())
+    if (!runnable)
         ::_exit(127);
-    run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1]);
+    run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], &ahead);
 }
 
 // A child started ahead of the next request. Armed once ready and no other spare is: it then
@@ -321,7 +346,7 @@ using Spares = std::array<Spare, 2>;
 
 // A spare is a program of its own, not a fork of the runner: the runner's pages then stay
 // its own, and taking a request costs it no copies of them.
-Spare make_spare(int socket, const sigset_t &original_mask)
+Spare make_spare(int socket, int learned_scripts, const sigset_t &original_mask)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
@@ -329,11 +354,14 @@ Spare make_spare(int socket, const sigset_t &original_mask)
     // Copies above the fixed numbers, so that placing one cannot overwrite the other.
     const int channel_copy = ::fcntl(pair[1], F_DUPFD_CLOEXEC, 10);
     const int socket_copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 10);
+    const int scripts_copy = learned_scripts >= 0 ? ::fcntl(learned_scripts, F_DUPFD_CLOEXEC, 10) : -1;
     ::close(pair[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, channel_copy, SPARE_CHANNEL_FD);
     posix_spawn_file_actions_adddup2(&actions, socket_copy, SPARE_REQUESTS_FD);
+    if (scripts_copy >= 0)
+        posix_spawn_file_actions_adddup2(&actions, scripts_copy, SPARE_SCRIPTS_FD);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t default_signals;
@@ -356,7 +384,7 @@ Spare make_spare(int socket, const sigset_t &original_mask)
         : posix_spawn(&pid, own_path().c_str(), &actions, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    for (const int copy : {channel_copy, socket_copy})
+    for (const int copy : {channel_copy, socket_copy, scripts_copy})
         if (copy >= 0)
             ::close(copy);
     if (failed != 0) {
@@ -379,7 +407,8 @@ using Told = std::set<std::uint64_t>;
 
 // What the spare said: it is ready, or which request it is about to take (it is then that
 // request's child). Anything else means it is gone.
-void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &children, Told &told)
+void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &children, Told &told,
+                LearnedScripts &learned)
 {
     if (!spare.armed) {
         char ready = 0;
@@ -391,10 +420,18 @@ void hear_spare(Spare &spare, int socket, std::map<pid_t, std::uint64_t> &childr
     }
     if (spare.taking) {
         char took = 0;
-        if (!read_fully(spare.channel, &took, 1) || took != SPARE_TOOK) {
+        std::uint32_t length = 0;
+        if (!read_fully(spare.channel, &took, 1) || took != SPARE_TOOK || !read_fully(spare.channel, &length, sizeof length)
+            || length > LearnedScripts::MAX_SCRIPT_BYTES) {
             end_spare(spare);
             return;
         }
+        std::string script(length, '\0');
+        if (length > 0 && !read_fully(spare.channel, script.data(), length)) {
+            end_spare(spare);
+            return;
+        }
+        learned.learn(script);
         ::close(spare.channel);
         spare = Spare{};
         return;
@@ -435,7 +472,8 @@ void arm_one(Spares &spares, const Told &told)
     }
 }
 
-void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spares &spares, Told &told)
+void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spares &spares, Told &told,
+                      LearnedScripts &learned)
 {
     for (;;) {
         int status = 0;
@@ -445,7 +483,7 @@ void collect_children(int socket, std::map<pid_t, std::uint64_t> &children, Spar
         // A spare that ended may have told which request it was about to take before it did.
         for (Spare &spare : spares)
             if (pid == spare.pid)
-                hear_spare(spare, socket, children, told);
+                hear_spare(spare, socket, children, told, learned);
         const auto found = children.find(pid);
         if (found == children.end())
             continue;
@@ -485,8 +523,9 @@ int main(int argc, char **argv)
     WarmServices::load();
     std::map<pid_t, std::uint64_t> children;
     Told told;
+    LearnedScripts learned;
     Spares spares;
-    spares[0] = make_spare(socket, original_mask);
+    spares[0] = make_spare(socket, learned.descriptor(), original_mask);
     for (;;) {
         arm_one(spares, told);
         const bool armed = spares[0].armed || spares[1].armed;
@@ -503,18 +542,18 @@ int main(int argc, char **argv)
             break;
         }
         if (ready == 0) {
-            *empty = make_spare(socket, original_mask);
+            *empty = make_spare(socket, learned.descriptor(), original_mask);
             continue;
         }
         // The spares are heard first: a script one took may already have ended.
         for (int i = 0; i < 2; ++i)
             if (watched[2 + i].revents)
-                hear_spare(spares[i], socket, children, told);
+                hear_spare(spares[i], socket, children, told, learned);
         if (watched[1].revents) {
             signalfd_siginfo info;
             while (::read(child_events, &info, sizeof info) > 0) {
             }
-            collect_children(socket, children, spares, told);
+            collect_children(socket, children, spares, told, learned);
         }
         // A spare armed from here on reads the socket, even a request already there.
         arm_one(spares, told);
@@ -545,7 +584,7 @@ int main(int argc, char **argv)
             scripts_scheduling();
             become_script_process(original_mask);
             close_all_but({in.received.fds[0], in.received.fds[1]});
-            run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1]);
+            run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], nullptr);
         }
         const int fork_error = errno;
         in.close_pipes();
@@ -557,6 +596,7 @@ int main(int argc, char **argv)
         ::setpgid(pid, pid);
         children[pid] = id;
         send_reply(socket, id, warm_runner::STARTED, pid);
+        learned.learn(learnable_script(in.arguments));
     }
     for (const Spare &spare : spares)
         if (spare.pid > 0)

@@ -1,0 +1,96 @@
+#include "learned_scripts.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool write_all(int fd, const char *bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+LearnedScripts::~LearnedScripts()
+{
+    if (_file >= 0)
+        ::close(_file);
+}
+
+void LearnedScripts::learn(const std::string &script)
+{
+    if (script.empty() || script.size() > MAX_SCRIPT_BYTES)
+        return;
+    if (!_scripts.empty() && _scripts.front() == script)
+        return;
+    const auto known = std::find(_scripts.begin(), _scripts.end(), script);
+    if (known != _scripts.end())
+        _scripts.erase(known);
+    _scripts.insert(_scripts.begin(), script);
+    if (_scripts.size() > MAX_SCRIPTS)
+        _scripts.pop_back();
+    _changed = true;
+}
+
+int LearnedScripts::descriptor()
+{
+    if (!_changed)
+        return _file;
+    _changed = false;
+    if (_file >= 0)
+        ::close(_file);
+    _file = ::memfd_create("korvane-learned-scripts", MFD_CLOEXEC);
+    if (_file < 0)
+        return -1;
+    std::string contents;
+    for (const std::string &script : _scripts) {
+        const auto length = static_cast<std::uint32_t>(script.size());
+        contents.append(reinterpret_cast<const char *>(&length), sizeof length);
+        contents += script;
+    }
+    if (!write_all(_file, contents.data(), contents.size())) {
+        ::close(_file);
+        _file = -1;
+    }
+    return _file;
+}
+
+std::vector<std::string> LearnedScripts::read(int fd)
+{
+    std::vector<std::string> scripts;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_size <= 0
+        || static_cast<std::uint64_t>(status.st_size) > MAX_SCRIPTS * (MAX_SCRIPT_BYTES + sizeof(std::uint32_t)))
+        return scripts;
+    std::string contents(static_cast<std::size_t>(status.st_size), '\0');
+    if (::pread(fd, contents.data(), contents.size(), 0) != static_cast<ssize_t>(contents.size()))
+        return scripts;
+    std::size_t at = 0;
+    while (at < contents.size() && scripts.size() < MAX_SCRIPTS) {
+        std::uint32_t length = 0;
+        if (contents.size() - at < sizeof length)
+            return {};
+        std::memcpy(&length, contents.data() + at, sizeof length);
+        at += sizeof length;
+        if (length > MAX_SCRIPT_BYTES || length > contents.size() - at)
+            return {};
+        scripts.emplace_back(contents, at, length);
+        at += length;
+    }
+    return scripts;
+}
