@@ -363,7 +363,7 @@ void TestScriptProcesses::bad_request_leaves_the_next_one_running()
     ::close(errors[0]);
 }
 
-// The most recent first, each once, no more than the limit; none empty or too long.
+// The most recent first, each once, no more than the limits; none empty or too long.
 void TestScriptProcesses::runner_keeps_the_latest_scripts_to_learn()
 {
     LearnedScripts learned;
@@ -386,6 +386,15 @@ void TestScriptProcesses::runner_keeps_the_latest_scripts_to_learn()
     QCOMPARE(kept[1], "return " + std::to_string(LearnedScripts::MAX_SCRIPTS + 7));
     QCOMPARE(std::count(kept.begin(), kept.end(), std::string("return 3")), 1);
     QVERIFY(std::find(kept.begin(), kept.end(), std::string("return 1")) == kept.end());
+
+    // Long ones: as many of the latest as fit in the total.
+    for (char name = 'a'; name <= 'h'; ++name)
+        learned.learn(std::string(LearnedScripts::MAX_SCRIPT_BYTES - 1, name));
+    const std::vector<std::string> long_ones = LearnedScripts::read(learned.descriptor());
+    const std::size_t fitting = LearnedScripts::MAX_TOTAL_BYTES / (LearnedScripts::MAX_SCRIPT_BYTES - 1);
+    QCOMPARE(long_ones.size(), fitting);
+    QCOMPARE(long_ones.front().front(), 'h');
+    QCOMPARE(long_ones.back().front(), static_cast<char>('h' - fitting + 1));
 }
 
 void TestScriptProcesses::broken_learned_scripts_read_as_none_data()

@@ -39,11 +39,16 @@ void LearnedScripts::learn(const std::string &script)
     if (!_scripts.empty() && _scripts.front() == script)
         return;
     const auto known = std::find(_scripts.begin(), _scripts.end(), script);
-    if (known != _scripts.end())
+    if (known != _scripts.end()) {
+        _total_bytes -= known->size();
         _scripts.erase(known);
+    }
     _scripts.insert(_scripts.begin(), script);
-    if (_scripts.size() > MAX_SCRIPTS)
+    _total_bytes += script.size();
+    while (_scripts.size() > MAX_SCRIPTS || _total_bytes > MAX_TOTAL_BYTES) {
+        _total_bytes -= _scripts.back().size();
         _scripts.pop_back();
+    }
     _changed = true;
 }
 
@@ -75,7 +80,7 @@ std::vector<std::string> LearnedScripts::read(int fd)
     std::vector<std::string> scripts;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || status.st_size <= 0
-        || static_cast<std::uint64_t>(status.st_size) > MAX_SCRIPTS * (MAX_SCRIPT_BYTES + sizeof(std::uint32_t)))
+        || static_cast<std::uint64_t>(status.st_size) > MAX_TOTAL_BYTES + MAX_SCRIPTS * sizeof(std::uint32_t))
         return scripts;
     std::string contents(static_cast<std::size_t>(status.st_size), '\0');
     if (::pread(fd, contents.data(), contents.size(), 0) != static_cast<ssize_t>(contents.size()))
