@@ -13,8 +13,8 @@ public:
     static constexpr std::size_t MAX_SCRIPTS = 32;
     // Longer scripts are not learned: the one who runs them parses them.
     static constexpr std::uint32_t MAX_SCRIPT_BYTES = 16 * 1024;
-    // All of them together, so that a spare is ready within a few milliseconds of its start.
-    static constexpr std::size_t MAX_TOTAL_BYTES = 64 * 1024;
+    // All of them together: parsing 32 KiB takes a spare about 8 ms, before it is ready.
+    static constexpr std::size_t MAX_TOTAL_BYTES = 32 * 1024;
 
     ~LearnedScripts();
 
