@@ -250,14 +250,26 @@ private slots:
     }
 
     // A warm runner started long ago still gives each script the environment of now.
+    // Also against the environment a warm runner was started with: while the program's is
+    // the same the script keeps the runner's, and a variable changed or removed since is
+    // changed or removed for the script too.
     void own_tool_inherits_the_environment_of_now()
     {
         use_own_tools();
-        const QString script = QStringLiteral("do shell script \"echo $KORVANE_TEST_VALUE\"");
+        const QString script = QStringLiteral("do shell script \"echo ${KORVANE_TEST_VALUE-unset}\"");
+        qputenv("KORVANE_TEST_VALUE", "at the runner's start");
+        if (const qint64 runner = child_running(QStringLiteral("korvane-script-runner")))
+            ::kill(static_cast<pid_t>(runner), SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(run_applescript(script).text, QStringLiteral("at the runner's start"), 10000);
+        QCOMPARE(run_applescript(script).text, QStringLiteral("at the runner's start"));
         qputenv("KORVANE_TEST_VALUE", "first");
         QCOMPARE(run_applescript(script).text, QStringLiteral("first"));
         qputenv("KORVANE_TEST_VALUE", "second");
         QCOMPARE(run_applescript(script).text, QStringLiteral("second"));
+        qunsetenv("KORVANE_TEST_VALUE");
+        QCOMPARE(run_applescript(script).text, QStringLiteral("unset"));
+        qputenv("KORVANE_TEST_VALUE", "at the runner's start");
+        QCOMPARE(run_applescript(script).text, QStringLiteral("at the runner's start"));
         qunsetenv("KORVANE_TEST_VALUE");
     }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -119,8 +120,15 @@ bool WarmRunner::_start_locked()
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setsigmask(&attributes, &no_signals);
     posix_spawnattr_setsigdefault(&attributes, &default_signals);
+    // The runner gets exactly the variables it is later compared with.
+    std::vector<const char *> environment;
+    for (char **variable = environ; variable && *variable; ++variable)
+        environment.push_back(*variable);
+    environment.push_back(nullptr);
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, path.constData(), &actions, &attributes, argv, environ);
+    const int error = posix_spawn(&pid, path.constData(), &actions, &attributes, argv,
+                                  const_cast<char *const *>(environment.data()));
+    environment.pop_back();
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(runner_end);
@@ -145,6 +153,7 @@ bool WarmRunner::_start_locked()
     }
     _socket = socket;
     _runner_pid = pid;
+    _runner_environment = std::move(environment);
     return true;
 }
 
@@ -161,16 +170,25 @@ bool WarmRunner::_send_locked(std::uint64_t id, const QStringList &arguments, in
         const QByteArray bytes = argument.toUtf8();
         add(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
-    // The environment as a started tool would inherit it now.
+    // The environment as a started tool would inherit it now, unless it is the runner's.
+    // setenv and unsetenv never reuse a variable's string, so the same addresses are the
+    // same variables; only putenv's caller could change one in place, and nothing here does.
     std::uint32_t variables = 0;
-    for (char **variable = environ; variable && *variable; ++variable, ++variables)
-        add(*variable, std::strlen(*variable));
+    std::size_t unchanged = 0;
+    while (environ && unchanged < _runner_environment.size() && environ[unchanged] == _runner_environment[unchanged])
+        ++unchanged;
+    const bool runner_environment =
+        environ && unchanged == _runner_environment.size() && environ[unchanged] == nullptr;
+    if (!runner_environment)
+        for (char **variable = environ; variable && *variable; ++variable, ++variables)
+            add(*variable, std::strlen(*variable));
     if (payload.size() > warm_runner::MAX_PAYLOAD) {
         errno = EMSGSIZE;
         return false;
     }
     const warm_runner::Request request{id, static_cast<std::uint32_t>(arguments.size()), variables,
-                                       static_cast<std::uint32_t>(payload.size()), 0};
+                                       static_cast<std::uint32_t>(payload.size()),
+                                       runner_environment ? warm_runner::RUNNER_ENVIRONMENT : 0};
 
     const int fds[2] = {output_fd, error_fd};
     return warm_runner::send_request(_socket, request, fds, payload.data());

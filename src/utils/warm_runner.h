@@ -79,4 +79,6 @@ private:
     std::uint64_t _next_id = 1;
     std::map<std::uint64_t, std::shared_ptr<Pending>> _pending;
     std::vector<Pipes> _pipes_ahead;
+    // The program's environment as the runner got it: its variables' addresses.
+    std::vector<const char *> _runner_environment;
 };

@@ -36,14 +36,17 @@ inline bool read_fully(int fd, void *buffer, std::size_t size)
 // A request: this header, sent with the child's output and error pipes attached as
 // SCM_RIGHTS, then `payload_bytes` of strings, each a 32-bit length and its bytes: the
 // arguments, then the program's environment as it is now ("NAME=value"), which the
-// script's child takes over.
+// script's child takes over. With RUNNER_ENVIRONMENT in `flags` no environment comes: the
+// program's has not changed since it started the runner, and the child keeps the runner's.
 struct Request {
     std::uint64_t id;
     std::uint32_t argument_count;
     std::uint32_t environment_count;
     std::uint32_t payload_bytes;
-    std::uint32_t unused;
+    std::uint32_t flags;
 };
+
+inline constexpr std::uint32_t RUNNER_ENVIRONMENT = 1;
 
 enum ReplyKind : std::int32_t {
     STARTED = 0, // value: the child's process id; it leads a process group of its own

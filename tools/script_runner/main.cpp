@@ -107,6 +107,11 @@ struct Incoming {
     {
         return parse_strings(received.payload, received.request, arguments, environment);
     }
+    // None when the script keeps the environment this process has, the runner's.
+    const std::vector<std::string_view> *environment_to_take() const
+    {
+        return received.request.flags & warm_runner::RUNNER_ENVIRONMENT ? nullptr : &environment;
+    }
     void close_pipes()
     {
         for (int &fd : received.fds) {
@@ -196,15 +201,16 @@ bool same_as_own_environment(const std::vector<std::string_view> &environment)
 
 // Expects every descriptor above the standard streams closed but the output's two and, in a
 // spare, the connections it opened ahead and its runner's channel (close-on-exec): what the
-// script starts inherits nothing but its three standard streams.
+// script starts inherits nothing but its three standard streams. With no `environment` the
+// script keeps this process's.
 [[noreturn]] void run_script(const std::vector<std::string> &arguments,
-                             const std::vector<std::string_view> &environment, int output_fd, int error_fd,
+                             const std::vector<std::string_view> *environment, int output_fd, int error_fd,
                              const ParsedScripts *ahead)
 {
     // Mostly the environment this process already has: rewriting it would cost the script's time.
     std::vector<std::string> own_environment;
-    if (!same_as_own_environment(environment)) {
-        own_environment.assign(environment.begin(), environment.end());
+    if (environment && !same_as_own_environment(*environment)) {
+        own_environment.assign(environment->begin(), environment->end());
         ::clearenv();
         for (std::string &variable : own_environment)
             ::putenv(variable.data());
@@ -326,7 +332,7 @@ std::string &own_path()
     // The runner has reported this child as the request's: one that cannot run it ends so.
     if (!runnable)
         ::_exit(127);
-    run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], &ahead);
+    run_script(in.arguments, in.environment_to_take(), in.received.fds[0], in.received.fds[1], &ahead);
 }
 
 // A child started ahead of the next request. Armed once ready and no other spare is: it then
@@ -584,7 +590,7 @@ int main(int argc, char **argv)
             scripts_scheduling();
             become_script_process(original_mask);
             close_all_but({in.received.fds[0], in.received.fds[1]});
-            run_script(in.arguments, in.environment, in.received.fds[0], in.received.fds[1], nullptr);
+            run_script(in.arguments, in.environment_to_take(), in.received.fds[0], in.received.fds[1], nullptr);
         }
         const int fork_error = errno;
         in.close_pipes();
