@@ -1,30 +1,11 @@
 #include "learned_scripts.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-bool write_all(int fd, const char *bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-} // namespace
 
 LearnedScripts::~LearnedScripts()
 {
@@ -68,7 +49,8 @@ int LearnedScripts::descriptor()
         contents.append(reinterpret_cast<const char *>(&length), sizeof length);
         contents += script;
     }
-    if (!write_all(_file, contents.data(), contents.size())) {
+    // Short only when memory runs out: the spares then learn nothing.
+    if (::write(_file, contents.data(), contents.size()) != static_cast<ssize_t>(contents.size())) {
         ::close(_file);
         _file = -1;
     }

@@ -16,6 +16,9 @@ public:
     // All of them together: parsing 32 KiB takes a spare about 8 ms, before it is ready.
     static constexpr std::size_t MAX_TOTAL_BYTES = 32 * 1024;
 
+    LearnedScripts() = default;
+    LearnedScripts(const LearnedScripts &) = delete;
+    LearnedScripts &operator=(const LearnedScripts &) = delete;
     ~LearnedScripts();
 
     void learn(const std::string &script);
