@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -159,16 +158,10 @@ bool WarmRunner::_start_locked()
 
 bool WarmRunner::_send_locked(std::uint64_t id, const QStringList &arguments, int output_fd, int error_fd)
 {
-    std::vector<char> payload;
-    const auto add = [&payload](const char *bytes, std::size_t size) {
-        const auto length = static_cast<std::uint32_t>(size);
-        const auto *length_bytes = reinterpret_cast<const char *>(&length);
-        payload.insert(payload.end(), length_bytes, length_bytes + sizeof length);
-        payload.insert(payload.end(), bytes, bytes + size);
-    };
+    std::string payload;
     for (const QString &argument : arguments) {
         const QByteArray bytes = argument.toUtf8();
-        add(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        warm_runner::append_string(payload, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
     }
     // The environment as a started tool would inherit it now, unless it is the runner's.
     // setenv and unsetenv never reuse a variable's string, so the same addresses are the
@@ -181,7 +174,7 @@ bool WarmRunner::_send_locked(std::uint64_t id, const QStringList &arguments, in
         environ && unchanged == _runner_environment.size() && environ[unchanged] == nullptr;
     if (!runner_environment)
         for (char **variable = environ; variable && *variable; ++variable, ++variables)
-            add(*variable, std::strlen(*variable));
+            warm_runner::append_string(payload, *variable);
     if (payload.size() > warm_runner::MAX_PAYLOAD) {
         errno = EMSGSIZE;
         return false;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,6 +31,30 @@ inline bool read_fully(int fd, void *buffer, std::size_t size)
         bytes += count;
         size -= static_cast<std::size_t>(count);
     }
+    return true;
+}
+
+// Strings go as a 32-bit length and their bytes: a request's payload, and the scripts the
+// runner hands its spares.
+inline void append_string(std::string &to, std::string_view string)
+{
+    const auto length = static_cast<std::uint32_t>(string.size());
+    to.append(reinterpret_cast<const char *>(&length), sizeof length);
+    to.append(string);
+}
+
+// The string at `at` in `from`, moving `at` past it; false when `from` ends before it does.
+inline bool next_string(std::string_view from, std::size_t &at, std::string_view &string)
+{
+    std::uint32_t length = 0;
+    if (from.size() - at < sizeof length)
+        return false;
+    std::memcpy(&length, from.data() + at, sizeof length);
+    at += sizeof length;
+    if (length > from.size() - at)
+        return false;
+    string = from.substr(at, length);
+    at += length;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #include "learned_scripts.h"
 
+#include "utils/warm_runner_protocol.h"
+
 #include <algorithm>
-#include <cstring>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -13,7 +14,7 @@ LearnedScripts::~LearnedScripts()
         ::close(_file);
 }
 
-void LearnedScripts::learn(const std::string &script)
+void LearnedScripts::learn(std::string_view script)
 {
     if (script.empty() || script.size() > MAX_SCRIPT_BYTES)
         return;
@@ -24,7 +25,7 @@ void LearnedScripts::learn(const std::string &script)
         _total_bytes -= known->size();
         _scripts.erase(known);
     }
-    _scripts.insert(_scripts.begin(), script);
+    _scripts.insert(_scripts.begin(), std::string(script));
     _total_bytes += script.size();
     while (_scripts.size() > MAX_SCRIPTS || _total_bytes > MAX_TOTAL_BYTES) {
         _total_bytes -= _scripts.back().size();
@@ -44,11 +45,8 @@ int LearnedScripts::descriptor()
     if (_file < 0)
         return -1;
     std::string contents;
-    for (const std::string &script : _scripts) {
-        const auto length = static_cast<std::uint32_t>(script.size());
-        contents.append(reinterpret_cast<const char *>(&length), sizeof length);
-        contents += script;
-    }
+    for (const std::string &script : _scripts)
+        warm_runner::append_string(contents, script);
     // Short only when memory runs out: the spares then learn nothing.
     if (::write(_file, contents.data(), contents.size()) != static_cast<ssize_t>(contents.size())) {
         ::close(_file);
@@ -69,15 +67,10 @@ std::vector<std::string> LearnedScripts::read(int fd)
         return scripts;
     std::size_t at = 0;
     while (at < contents.size() && scripts.size() < MAX_SCRIPTS) {
-        std::uint32_t length = 0;
-        if (contents.size() - at < sizeof length)
+        std::string_view script;
+        if (!warm_runner::next_string(contents, at, script) || script.size() > MAX_SCRIPT_BYTES)
             return {};
-        std::memcpy(&length, contents.data() + at, sizeof length);
-        at += sizeof length;
-        if (length > MAX_SCRIPT_BYTES || length > contents.size() - at)
-            return {};
-        scripts.emplace_back(contents, at, length);
-        at += length;
+        scripts.emplace_back(script);
     }
     return scripts;
 }

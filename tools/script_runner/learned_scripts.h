@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The scripts run lately, most recent first: spares started from now on parse them while they
@@ -21,7 +22,7 @@ public:
     LearnedScripts &operator=(const LearnedScripts &) = delete;
     ~LearnedScripts();
 
-    void learn(const std::string &script);
+    void learn(std::string_view script);
     // The memory file with the scripts learned so far; -1 while none is, or when it cannot be
     // made. Remade after a change; the runner keeps it open.
     int descriptor();

@@ -81,18 +81,13 @@ bool parse_strings(const std::string &payload, const Request &request, std::vect
 {
     std::size_t at = 0;
     for (std::uint32_t i = 0; i < request.argument_count + request.environment_count; ++i) {
-        std::uint32_t length = 0;
-        if (at + sizeof length > payload.size())
-            return false;
-        std::memcpy(&length, payload.data() + at, sizeof length);
-        at += sizeof length;
-        if (length > payload.size() - at)
+        std::string_view string;
+        if (!warm_runner::next_string(payload, at, string))
             return false;
         if (i < request.argument_count)
-            arguments.emplace_back(payload, at, length);
+            arguments.emplace_back(string);
         else
-            environment.emplace_back(payload.data() + at, length);
-        at += length;
+            environment.push_back(string);
     }
     return at == payload.size();
 }
@@ -124,7 +119,7 @@ struct Incoming {
 
 // The script of a request made as the program makes them (`-e SCRIPT`), when short enough to be
 // parsed ahead by the spares to come; empty otherwise.
-std::string learnable_script(const std::vector<std::string> &arguments)
+std::string_view learnable_script(const std::vector<std::string> &arguments)
 {
     if (arguments.size() != 2 || arguments[0] != "-e" || arguments[1].size() > LearnedScripts::MAX_SCRIPT_BYTES)
         return {};
@@ -320,11 +315,8 @@ std::string &own_path()
         in.close_pipes();
     }
     const bool runnable = in.received.outcome == warm_runner::Received::Taken && in.parse();
-    const std::string learned = runnable ? learnable_script(in.arguments) : std::string();
     std::string took(1, SPARE_TOOK);
-    const auto length = static_cast<std::uint32_t>(learned.size());
-    took.append(reinterpret_cast<const char *>(&length), sizeof length);
-    took += learned;
+    warm_runner::append_string(took, runnable ? learnable_script(in.arguments) : std::string_view());
     if (!socket_io::send_all(SPARE_CHANNEL_FD, took.data(), took.size()))
         ::_exit(0);
     ::close(SPARE_REQUESTS_FD);
