@@ -44,10 +44,10 @@ private:
     sem_t _pending;
 };
 
-// Takes a leading --hand-off off the arguments: true when it was there.
-inline bool take_hand_off(int &argc, char **&argv)
+// Takes a leading `option` off the arguments: true when it was there.
+inline bool take_option(int &argc, char **&argv, const char *option)
 {
-    if (argc < 2 || std::string(argv[1]) != "--hand-off")
+    if (argc < 2 || std::string(argv[1]) != option)
         return false;
     --argc;
     ++argv;

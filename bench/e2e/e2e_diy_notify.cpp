@@ -54,13 +54,13 @@ void notify()
         dbus_message_unref(reply);
 }
 
-bool open_bus(const char *program)
+bool open_bus()
 {
     DBusError error;
     dbus_error_init(&error);
     bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
     if (!bus)
-        std::fprintf(stderr, "%s: %s\n", program, error.message ? error.message : "no session bus");
+        std::fprintf(stderr, "e2e_diy_notify: %s\n", error.message ? error.message : "no session bus");
     dbus_error_free(&error);
     return bus != nullptr;
 }
@@ -78,7 +78,7 @@ void start_spare()
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(wake[1]);
-        if (!open_bus("e2e_diy_notify"))
+        if (!open_bus())
             ::_exit(1);
         populate_writable_pages();
         char go = 0;
@@ -111,13 +111,9 @@ void wake_spare()
 
 int main(int argc, char **argv)
 {
-    const bool spare = argc > 1 && std::string(argv[1]) == "--spare";
-    if (spare) {
-        --argc;
-        ++argv;
-    }
+    const bool spare = bench::take_option(argc, argv, "--spare");
     // A spare is always woken from an ordinary thread, never from the real-time one.
-    const bool hand_off = spare || bench::take_hand_off(argc, argv);
+    const bool hand_off = spare || bench::take_option(argc, argv, "--hand-off");
     if (argc != 3) {
         std::fprintf(stderr, "usage: e2e_diy_notify [--hand-off | --spare] PORT_PART READY_FILE\n");
         return 2;
@@ -125,7 +121,7 @@ int main(int argc, char **argv)
     if (spare) {
         std::signal(SIGCHLD, SIG_IGN);
         start_spare();
-    } else if (!open_bus("e2e_diy_notify")) {
+    } else if (!open_bus()) {
         return 1;
     }
     return bench::serve("Korvane Bench DIY C++", argv[1], spare ? &wake_spare : &notify, hand_off, argv[2],

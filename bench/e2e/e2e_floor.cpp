@@ -33,7 +33,7 @@ void start_command()
 
 int main(int argc, char **argv)
 {
-    const bool hand_off = bench::take_hand_off(argc, argv);
+    const bool hand_off = bench::take_option(argc, argv, "--hand-off");
     if (argc != 4) {
         std::fprintf(stderr, "usage: e2e_floor [--hand-off] PORT_PART COMMAND READY_FILE\n");
         return 2;
